@@ -36,13 +36,15 @@ void CandyGame::PrepareStartUp() {
     history_.clear();
 }
 
-void CandyGame::FinishStartUp() { moves_ = 0; }
+void CandyGame::FinishStartUp() {
+    moves_ = 0;
+}
 
 void CandyGame::ResetGame() {
     if (lastIndex_ < 1) return;
     history_.clear();
     lastIndex_ = 0;
-    row_ = "0";
+    row_.assign(1, '0');
     faces_.resize(1);
     firstPick_ = NoPick;
     secondPick_ = NoPick;
@@ -141,7 +143,9 @@ int CandyGame::Boundaries(std::string_view row) {
     return boundaries;
 }
 
-bool CandyGame::Solved() const { return Boundaries(row_) < 2; }
+bool CandyGame::Solved() const {
+    return Boundaries(row_) < 2;
+}
 
 void CandyGame::CheckSorted() {
     if (!Solved()) {

@@ -18,9 +18,9 @@ struct Rgb {
     friend constexpr bool operator==(Rgb, Rgb) = default;
 };
 
-inline constexpr Rgb DarkFace{100, 60, 0};      // digit 0, dark chocolate
-inline constexpr Rgb LightFace{240, 210, 160};  // digit 1, white chocolate
-inline constexpr Rgb PickedFace{80, 0, 0};      // a picked candy
+inline constexpr Rgb DarkFace{100, 60, 0};        // digit 0, dark chocolate
+inline constexpr Rgb LightFace{240, 210, 160};    // digit 1, white chocolate
+inline constexpr Rgb PickedFace{80, 0, 0};        // a picked candy
 inline constexpr Rgb UndealtFace{128, 128, 255};  // candy 0 before the first deal
 
 inline constexpr int MinRowSize = 10;
@@ -47,7 +47,7 @@ struct Snapshot {
 };
 
 class CandyGame {
-public:
+  public:
     // The state before the first deal: one candy "0" in UndealtFace, no picks, empty history.
     explicit CandyGame(RandomSource random);
 
@@ -98,7 +98,7 @@ public:
     bool PlayEnabled() const { return playEnabled_; }
     bool Solved() const;
 
-private:
+  private:
     bool PicksAreNeighbours() const;
     // Orders the picks, notes the pair's digits; returns the pair's left position.
     int TakePair();
