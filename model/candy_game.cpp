@@ -29,6 +29,7 @@ CandyGame::CandyGame(RandomSource random) : random_(std::move(random)) {}
 
 void CandyGame::PrepareStartUp() {
     lastIndex_ = 0;
+    redo_.clear();
     row_.resize(1);
     faces_.resize(1);
     firstPick_ = NoPick;
@@ -43,6 +44,7 @@ void CandyGame::FinishStartUp() {
 void CandyGame::ResetGame() {
     if (lastIndex_ < 1) return;
     history_.clear();
+    redo_.clear();
     lastIndex_ = 0;
     row_.assign(1, '0');
     faces_.resize(1);
@@ -55,21 +57,49 @@ void CandyGame::ResetGame() {
 
 void CandyGame::DealRow(int n) {
     if (n < MinRowSize || n > MaxRowSize) return;
-    row_.clear();
-    faces_.clear();
-    for (int i = 0; i < n; ++i) {
-        const int d = DigitFromRandom(random_ ? random_() : 0.0f);
-        row_.push_back(d != 0 ? '1' : '0');
-        faces_.push_back(d != 0 ? LightFace : DarkFace);
-    }
-    lastIndex_ = n - 1;
+    std::string row;
+    for (int i = 0; i < n; ++i)
+        row.push_back(DigitFromRandom(random_ ? random_() : 0.0f) ? '1' : '0');
+    StartWith(std::move(row));
+}
+
+bool CandyGame::LoadRow(std::string_view row) {
+    const bool digits =
+        std::all_of(row.begin(), row.end(), [](char c) { return c == '0' || c == '1'; });
+    const auto n = static_cast<int>(row.size());
+    if (!digits || n < MinRowSize || n > MaxRowSize) return false;
+    StartWith(std::string(row));
+    return true;
+}
+
+void CandyGame::StartWith(std::string row) {
+    row_ = std::move(row);
+    lastIndex_ = static_cast<int>(row_.size()) - 1;
+    faces_.resize(row_.size());
+    RepaintAll();
     history_.assign(1, Snapshot{row_, false});
+    redo_.clear();
     firstPick_ = NoPick;
     secondPick_ = NoPick;
     moves_ = 0;
     movedSinceSnapshot_ = false;
     countText_.clear();
     playEnabled_ = true;
+}
+
+void CandyGame::RestartGame() {
+    if (history_.empty()) return;
+    // Every press since the deal goes to the redo stack, the earliest on top.
+    std::vector<Snapshot> redo = std::move(redo_);
+    for (auto press = history_.rbegin(); press + 1 != history_.rend(); ++press) {
+        redo.push_back(std::move(*press));
+    }
+    StartWith(history_.front().row);
+    redo_ = std::move(redo);
+}
+
+void CandyGame::RepaintAll() {
+    for (int i = 0; i <= lastIndex_; ++i) faces_[static_cast<std::size_t>(i)] = NormalFace(i);
 }
 
 void CandyGame::PickCandy(int i) {
@@ -93,6 +123,7 @@ void CandyGame::PickCandy(int i) {
 }
 
 bool CandyGame::PicksAreNeighbours() const {
+    if (!playEnabled_) return false;
     const bool inRow = firstPick_ >= 0 && firstPick_ <= lastIndex_ && secondPick_ >= 0 &&
                        secondPick_ <= lastIndex_;
     return inRow && std::abs(firstPick_ - secondPick_) == 1;
@@ -162,17 +193,33 @@ std::int16_t CandyGame::MoveCount() const {
 
 void CandyGame::RecordSnapshot() {
     history_.push_back(Snapshot{row_, movedSinceSnapshot_});
+    redo_.clear();
     movedSinceSnapshot_ = false;
 }
 
 void CandyGame::UndoMove() {
-    if (history_.size() < 2) return;
-    const bool moved = history_.back().moved;
+    if (history_.size() < 2 || !playEnabled_) return;
+    redo_.push_back(std::move(history_.back()));
     history_.pop_back();
     row_ = history_.back().row;
-    for (int i = 0; i <= lastIndex_; ++i) faces_[static_cast<std::size_t>(i)] = NormalFace(i);
+    RepaintAll();
     // Only a press that moved a pair took part in the count.
-    if (moved && moves_ > 0) --moves_;
+    if (redo_.back().moved && moves_ > 0) --moves_;
+}
+
+void CandyGame::RedoMove() {
+    if (redo_.empty() || !playEnabled_) return;
+    Snapshot press = std::move(redo_.back());
+    redo_.pop_back();
+    row_ = press.row;
+    const bool moved = press.moved;
+    history_.push_back(std::move(press));
+    if (!moved) return;  // a press that moved nothing changed nothing but the history
+    RepaintAll();
+    ++moves_;
+    firstPick_ = NoPick;
+    secondPick_ = NoPick;
+    CheckSorted();
 }
 
 }  // namespace quillot

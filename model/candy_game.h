@@ -64,16 +64,27 @@ class CandyGame {
     // A click on candy i: the picks become the last two clicks, older first.
     // Positions outside 0..LastIndex change nothing.
     void PickCandy(int i);
-    // Sends the picked pair to the left or right end if the picks are neighbours,
-    // counts the move and checks the row; otherwise changes nothing.
+    // Sends the picked pair to the left or right end if the picks are neighbours and play is
+    // enabled, counts the move and checks the row; otherwise changes nothing.
     void MovePairLeft();
     void MovePairRight();
     // Solved (at most one boundary): shows the count and locks play; else clears the count.
     void CheckSorted();
     // Records the row after a press of an arrow button, whether or not it moved.
     void RecordSnapshot();
-    // Takes back the last recorded press; the dealt row itself cannot be undone.
+    // Takes back the last recorded press while play is enabled; the dealt row itself cannot
+    // be undone.
     void UndoMove();
+    // Presses the last press taken back again: its row, its count and, for a move, the check.
+    // Forgotten after a new press or a deal. Nothing happens when there is none or when
+    // play is locked.
+    void RedoMove();
+    // Back to the row as dealt: history depth 1, no picks, counter 0, play enabled. The
+    // presses it takes back can be redone one by one, the earliest first.
+    void RestartGame();
+    // Starts a fresh game on the given row, as a deal of it would. Returns false and changes
+    // nothing unless the row is MinRowSize..MaxRowSize digits '0'/'1'.
+    bool LoadRow(std::string_view row);
 
     int LastIndex() const { return lastIndex_; }
     int Size() const { return lastIndex_ + 1; }
@@ -93,12 +104,15 @@ class CandyGame {
     // The dealt row first, then one entry per recorded press not taken back.
     const std::vector<Snapshot>& History() const { return history_; }
     int HistoryDepth() const { return static_cast<int>(history_.size()); }
+    bool CanRedo() const { return playEnabled_ && !redo_.empty(); }
 
     const std::string& CountText() const { return countText_; }
     bool PlayEnabled() const { return playEnabled_; }
     bool Solved() const;
 
   private:
+    void StartWith(std::string row);
+    void RepaintAll();
     bool PicksAreNeighbours() const;
     // Orders the picks, notes the pair's digits; returns the pair's left position.
     int TakePair();
@@ -114,6 +128,7 @@ class CandyGame {
     int pairFirst_ = 0;
     int pairSecond_ = 0;
     std::vector<Snapshot> history_;
+    std::vector<Snapshot> redo_;  // presses taken back, the latest last
     // Moves since the deal less those taken back; the counter shows it, saturated to 16 bits.
     std::size_t moves_ = 0;
     // Whether a pair moved since the last snapshot, so the next one records a move.

@@ -502,3 +502,104 @@ TEST(Property, RandomPlayKeepsTheInvariants) {
         }
     }
 }
+
+// ---- Redo, restart and rows given by a teacher --------------------------------------------
+
+TEST(Redo, PressesATakenBackMoveAgain) {
+    CandyGame game = Dealt("1011001001");
+    Click(game, {4, 5});
+    PressRight(game);
+    Click(game, {2, 3});
+    game.UndoMove();
+    ASSERT_TRUE(game.CanRedo());
+    game.RedoMove();
+    EXPECT_EQ(game.Row(), "1011100100");
+    EXPECT_EQ(game.MoveCount(), 1);
+    EXPECT_EQ(game.HistoryDepth(), 2);
+    EXPECT_EQ(game.FirstPick(), NoPick);  // as after the move itself
+    EXPECT_EQ(FacesText(game), NormalFacesText("1011100100"));
+    EXPECT_FALSE(game.CanRedo());
+    game.RedoMove();  // nothing left to redo
+    EXPECT_EQ(game.HistoryDepth(), 2);
+}
+
+TEST(Redo, APressThatMovedNothingComesBackWithoutACount) {
+    CandyGame game = Dealt("1011001001");
+    PressLeft(game);  // no picks
+    game.UndoMove();
+    game.RedoMove();
+    EXPECT_EQ(game.HistoryDepth(), 2);
+    EXPECT_EQ(game.MoveCount(), 0);
+}
+
+TEST(Redo, IsForgottenAfterANewPressOrADeal) {
+    CandyGame game = Dealt("1011001001");
+    Click(game, {4, 5});
+    PressRight(game);
+    game.UndoMove();
+    PressLeft(game);
+    EXPECT_FALSE(game.CanRedo());
+
+    game.UndoMove();
+    ASSERT_TRUE(game.CanRedo());
+    game.ResetGame();
+    game.DealRow(10);
+    EXPECT_FALSE(game.CanRedo());
+}
+
+TEST(Redo, TheSolvingPressSolvesAgainAfterARestart) {
+    CandyGame game = Dealt("0100000000");
+    Click(game, {0, 1});
+    PressLeft(game);  // a move that leaves the unsolved row as it was
+    Click(game, {0, 1});
+    PressRight(game);  // solves: 0000000001
+    ASSERT_FALSE(game.PlayEnabled());
+    game.UndoMove();  // locked: the solving press cannot be taken back
+    EXPECT_EQ(game.HistoryDepth(), 3);
+    EXPECT_FALSE(game.CanRedo());
+
+    game.RestartGame();  // takes every press back, in order, for redo
+    ExpectFresh(game, "0100000000");
+    game.RedoMove();
+    EXPECT_EQ(game.MoveCount(), 1);
+    EXPECT_EQ(game.CountText(), "");
+    game.RedoMove();
+    EXPECT_EQ(game.Row(), "0000000001");
+    EXPECT_EQ(game.MoveCount(), 2);
+    EXPECT_EQ(game.CountText(), "2");
+    EXPECT_FALSE(game.PlayEnabled());
+    EXPECT_EQ(game.HistoryDepth(), 3);
+    EXPECT_FALSE(game.CanRedo());
+}
+
+TEST(Restart, GoesBackToTheDealtRow) {
+    CandyGame game = Dealt("1011001001");
+    Click(game, {4, 5});
+    PressRight(game);
+    Click(game, {6, 5});
+    PressLeft(game);
+    Click(game, {1, 2});
+    game.UndoMove();  // the last press waits for redo behind the others
+    game.RestartGame();
+    ExpectFresh(game, "1011001001");
+    for (const char* row : {"1011100100", "0010111100"}) {
+        ASSERT_TRUE(game.CanRedo());
+        game.RedoMove();
+        EXPECT_EQ(game.Row(), row);
+    }
+    EXPECT_FALSE(game.CanRedo());
+    EXPECT_EQ(game.MoveCount(), 2);
+}
+
+TEST(LoadRow, StartsAFreshGameOnTheRow) {
+    CandyGame game = Dealt("1011001001");
+    Click(game, {4, 5});
+    PressRight(game);
+    ASSERT_TRUE(game.LoadRow("01010101010101010101010101"));
+    ExpectFresh(game, "01010101010101010101010101");
+    for (const char* bad : {"", "010101010", "010101010101010101010101010", "01010101x1",
+                            "0101010121", "0101 01010"}) {
+        EXPECT_FALSE(game.LoadRow(bad)) << bad;
+        EXPECT_EQ(game.Row(), "01010101010101010101010101") << bad;
+    }
+}

@@ -1,0 +1,30 @@
+// Reading a row that a person typed or pasted: digits 0 and 1, with spaces between them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quillot {
+
+enum class RowEntryError {
+    None,
+    Empty,         // no digits at all
+    BadCharacter,  // a character that is neither 0, 1 nor white space
+    TooShort,      // fewer than MinRowSize digits
+    TooLong,       // more than MaxRowSize digits
+};
+
+struct RowEntry {
+    RowEntryError error = RowEntryError::None;
+    std::string row;             // the digits, when error is None
+    std::size_t digits = 0;      // how many digits 0/1 the text holds (all of them, when too long)
+    std::size_t position = 0;    // BadCharacter: 1-based position of the character in the text
+    std::string_view character;  // BadCharacter: its UTF-8 bytes inside the text given
+};
+
+// Reads UTF-8 text. Spaces, tabs and line breaks are allowed anywhere; the first character
+// that is anything else is reported. Linear in the text's length, whatever its size.
+RowEntry ReadRowEntry(std::string_view text);
+
+}  // namespace quillot
