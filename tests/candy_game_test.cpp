@@ -1,4 +1,5 @@
 #include "candy_game.h"
+#include "support/game_invariants.h"
 
 #include <gtest/gtest.h>
 
@@ -428,7 +429,7 @@ TEST(Undo, RepaintsEveryCandyButKeepsThePicks) {
 
 // ---- Random sequences ---------------------------------------------------------------------
 
-// Long random sequences of picks, presses, undos and deals keep the game's invariants.
+// Long random sequences of picks, presses, undos, redos, restarts and deals keep the rules.
 TEST(Property, RandomPlayKeepsTheInvariants) {
     const char* fixed = std::getenv("QUILLOT_SEED");
     const auto seed = fixed ? std::strtoull(fixed, nullptr, 10)
@@ -443,10 +444,9 @@ TEST(Property, RandomPlayKeepsTheInvariants) {
     game.ResetGame();
     game.DealRow(10);
     game.FinishStartUp();
+    testing_support::GameShadow shadow;
+    shadow.Dealt(game);
 
-    std::string dealt = game.Row();
-    int presses = 0;          // presses not taken back
-    std::vector<bool> moved;  // per press not taken back: whether it moved a pair
     for (int step = 0; step < 200000; ++step) {
         const int action = below(100);
         std::string what;
@@ -455,51 +455,32 @@ TEST(Property, RandomPlayKeepsTheInvariants) {
             what = "deal " + std::to_string(n);
             game.ResetGame();
             game.DealRow(n);
-            dealt = game.Row();
-            presses = 0;
-            moved.clear();
+            shadow.Dealt(game);
+        } else if (action < 3) {
+            what = "restart";
+            shadow.Restart();
+            game.RestartGame();
         } else if (action < 50) {
             const int i = below(game.Size() + 2) - 1;
             what = "pick " + std::to_string(i);
             game.PickCandy(i);
-        } else if (action < 85 && game.PlayEnabled()) {
+        } else if (action < 80) {
             const bool right = below(2) == 1;
             what = right ? "right" : "left";
-            const bool neighbours =
-                game.FirstPick() != NoPick && std::abs(game.FirstPick() - game.SecondPick()) == 1;
+            shadow.Press(game);
             right ? game.MovePairRight() : game.MovePairLeft();
             game.RecordSnapshot();
-            ++presses;
-            moved.push_back(neighbours);
-        } else if (game.PlayEnabled()) {
+        } else if (action < 92) {
             what = "undo";
+            shadow.Undo(game);
             game.UndoMove();
-            if (presses > 0) {
-                --presses;
-                moved.pop_back();
-            }
+        } else {
+            what = "redo";
+            shadow.Redo(game);
+            game.RedoMove();
         }
-        SCOPED_TRACE("step " + std::to_string(step) + ": " + what + " -> " + game.Row());
-
-        ASSERT_EQ(game.Size(), static_cast<int>(dealt.size()));
-        ASSERT_EQ(std::count(game.Row().begin(), game.Row().end(), '1'),
-                  std::count(dealt.begin(), dealt.end(), '1'));
-        ASSERT_EQ(game.HistoryDepth(), 1 + presses);
-        ASSERT_EQ(game.History().back().row, game.Row());
-        ASSERT_EQ(game.History().front().row, dealt);
-        ASSERT_EQ(game.MoveCount(), std::count(moved.begin(), moved.end(), true));
-        ASSERT_GE(game.MoveCount(), 0);
-        for (int i = 0; i <= game.LastIndex(); ++i) {
-            const bool picked = i == game.FirstPick() || i == game.SecondPick();
-            if (!picked) {
-                ASSERT_EQ(game.Face(i), game.NormalFace(i)) << i;
-            }
-        }
-        ASSERT_EQ(game.FirstPick() == NoPick, game.SecondPick() == NoPick);
-        ASSERT_EQ(game.PlayEnabled(), game.CountText().empty());
-        if (!game.PlayEnabled()) {
-            ASSERT_TRUE(game.Solved());
-        }
+        const std::string broken = shadow.Check(game);
+        ASSERT_EQ(broken, "") << "step " << step << ": " << what << " -> " << game.Row();
     }
 }
 
