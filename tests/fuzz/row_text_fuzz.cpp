@@ -1,0 +1,57 @@
+// Reads any bytes as a typed row and checks that the answer is consistent with the text.
+#include "candy_game.h"
+#include "row_entry.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+void Require(bool ok, const char* what) {
+    if (ok) return;
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace quillot;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const RowEntry entry = ReadRowEntry(text);
+    std::size_t digits = 0;
+    for (const char c : text) digits += c == '0' || c == '1' ? 1 : 0;
+    CandyGame game(SeededRandom(1));
+
+    switch (entry.error) {
+        case RowEntryError::None:
+            Require(entry.row.size() >= MinRowSize && entry.row.size() <= MaxRowSize, "length");
+            Require(entry.digits == entry.row.size() && digits == entry.digits, "digit count");
+            Require(game.LoadRow(entry.row) && game.Row() == entry.row, "the game refused it");
+            break;
+        case RowEntryError::BadCharacter: {
+            Require(entry.row.empty() && entry.position >= 1, "bad character report");
+            const auto offset = static_cast<std::size_t>(entry.character.data() - text.data());
+            Require(!entry.character.empty() && offset + entry.character.size() <= size,
+                    "the character lies outside the text");
+            const char c = entry.character[0];
+            Require(c != '0' && c != '1' && c != ' ' && c != '\t' && c != '\n' && c != '\r',
+                    "a digit or space reported as bad");
+            Require(entry.position <= offset + 1, "position past the character");
+            break;
+        }
+        case RowEntryError::Empty:
+            Require(digits == 0, "empty with digits");
+            break;
+        case RowEntryError::TooShort:
+            Require(digits > 0 && digits < MinRowSize && entry.digits == digits, "too short");
+            break;
+        case RowEntryError::TooLong:
+            Require(digits > MaxRowSize && entry.digits == digits, "too long");
+            break;
+    }
+    return 0;
+}
