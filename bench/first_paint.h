@@ -1,0 +1,43 @@
+// Ends the application right after a widget's first paint, for start-up measurements.
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QObject>
+#include <QWidget>
+#include <cstdio>
+
+class QuitAfterFirstPaint : public QObject {
+public:
+    explicit QuitAfterFirstPaint(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            // Queued, so it runs once the paint has been handled and flushed.
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                      Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool seen_ = false;
+};
+
+// With QUILLOT_BENCH_PLUGINS set, names the Qt plugins this process loaded, so a run can
+// show that no desktop theme or image plugin slipped in.
+inline void ReportLoadedPlugins() {
+    if (qEnvironmentVariableIsEmpty("QUILLOT_BENCH_PLUGINS")) return;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return;
+    QStringList plugins;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const int at = line.indexOf("/plugins/");
+        if (at < 0) continue;
+        const QString name = QString::fromUtf8(line.mid(at + 9));
+        if (!plugins.contains(name)) plugins << name;
+    }
+    std::fprintf(stderr, "plugins: %s\n", qPrintable(plugins.join(QLatin1Char(' '))));
+}

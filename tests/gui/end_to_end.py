@@ -1,0 +1,83 @@
+"""The real game on an X display, used as a person would: it reads the row off the screen,
+clicks two candies and an arrow with the mouse, and checks the colours before and after."""
+
+import os
+import subprocess
+import sys
+
+import screen
+
+
+def read_row(shot, origin):
+    row = ""
+    for i in range(26):
+        colour = screen.candy_colour(shot, origin, i)
+        if colour == screen.DARK:
+            row += "0"
+        elif colour == screen.LIGHT:
+            row += "1"
+        elif colour == screen.PICKED:
+            row += "P"
+        else:
+            break
+    return row
+
+
+def boundaries(row):
+    return sum(1 for a, b in zip(row, row[1:]) if a != b)
+
+
+def move_right(row, a):
+    return row[:a] + row[a + 2:] + row[a:a + 2]
+
+
+def main():
+    game = sys.argv[1]
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    process = subprocess.Popen([game], env=env)
+    failures = []
+
+    def expect(ok, what):
+        if not ok:
+            failures.append(what)
+            print("FAILED:", what)
+
+    try:
+        screen.wait_for_window("Quillot")
+        screen.settle()
+        shot = screen.screenshot()
+        origin = screen.client_origin(shot)
+        row = read_row(shot, origin)
+        print("dealt row read from the screen:", row)
+        expect(len(row) == 10 and set(row) <= {"0", "1"}, f"ten candies in their colours, got {row!r}")
+
+        screen.click(*screen.centre(origin, screen.candy_box(4)))
+        screen.click(*screen.centre(origin, screen.candy_box(5)))
+        screen.settle()
+        shot = screen.screenshot()
+        picked = read_row(shot, origin)
+        expect(picked == row[:4] + "PP" + row[6:], f"candies 4 and 5 picked, got {picked!r}")
+
+        screen.click(*screen.centre(origin, screen.RIGHT_ARROW))
+        screen.settle()
+        moved = read_row(screen.screenshot(), origin)
+        expect(moved == move_right(row, 4), f"pair sent right: {move_right(row, 4)!r}, got {moved!r}")
+
+        screen.click(*screen.centre(origin, screen.UNDO))
+        screen.settle()
+        undone = read_row(screen.screenshot(), origin)
+        if boundaries(moved) < 2:  # the move solved the row: undo is locked
+            expect(undone == moved, f"a solved row stays, got {undone!r}")
+        else:
+            expect(undone == row, f"undo restores {row!r}, got {undone!r}")
+        expect(process.poll() is None, "the game is still running")
+    finally:
+        process.terminate()
+        process.wait(timeout=10)
+
+    print("end-to-end:", "failed" if failures else "ok")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,104 @@
+"""Helpers for tests that use the game as a person would, on an X display: screenshots read
+back with xwd, real clicks and keys sent with xdotool."""
+
+import os
+import struct
+import subprocess
+import time
+
+# Client-area geometry in pixels at scale 1 (15 twips to a pixel).
+TITLE = (104, 0, 497, 25)
+CANDY_LEFT, CANDY_TOP, CANDY_WIDTH, CANDY_HEIGHT = 8, 32, 27, 40
+LEFT_ARROW = (16, 88, 81, 33)
+RIGHT_ARROW = (112, 88, 81, 33)
+UNDO = (208, 88, 137, 33)
+COUNT_BOX = (480, 88, 57, 33)
+
+DARK, LIGHT, PICKED = (100, 60, 0), (240, 210, 160), (80, 0, 0)
+TITLE_COLOUR = (255, 192, 128)
+
+
+class Screenshot:
+    def __init__(self, data):
+        fields = struct.unpack(">25I", data[:100])
+        header_size, _, _, _, self.width, self.height = fields[:6]
+        byte_order, bits_per_pixel, self.bytes_per_line = fields[7], fields[11], fields[12]
+        self.masks = fields[14:17]
+        ncolors = fields[19]
+        if bits_per_pixel != 32:
+            raise ValueError(f"expected 32 bits per pixel, got {bits_per_pixel}")
+        self.order = "<" if byte_order == 0 else ">"
+        self.pixels = data[header_size + 12 * ncolors:]
+
+    def pixel(self, x, y):
+        at = y * self.bytes_per_line + 4 * x
+        (value,) = struct.unpack(self.order + "I", self.pixels[at:at + 4])
+        rgb = []
+        for mask in self.masks:
+            shift = (mask & -mask).bit_length() - 1
+            rgb.append((value & mask) >> shift)
+        return tuple(rgb)
+
+    def find(self, colour, width, height):
+        """Top-left corner of the first width x height block in the given colour."""
+        for y in range(0, self.height - height, 2):
+            for x in range(0, self.width - width, 2):
+                if self.pixel(x, y) == colour and self.pixel(x + width - 1, y + height - 1) == colour:
+                    while x > 0 and self.pixel(x - 1, y) == colour:
+                        x -= 1
+                    while y > 0 and self.pixel(x, y - 1) == colour:
+                        y -= 1
+                    return x, y
+        return None
+
+
+def screenshot():
+    data = subprocess.run(["xwd", "-root", "-silent"], check=True, capture_output=True).stdout
+    return Screenshot(data)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *map(str, args)], check=True, capture_output=True, text=True).stdout
+
+
+def click(x, y):
+    xdotool("mousemove", "--sync", x, y)
+    xdotool("click", "1")
+
+
+def wait_for_window(name, timeout=20.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.1)
+    raise TimeoutError(f"no window named {name} appeared")
+
+
+def client_origin(shot):
+    """Where the client area starts on the screen: found from the title label's colour."""
+    at = shot.find(TITLE_COLOUR, 40, 10)
+    if at is None:
+        raise AssertionError("the title label is not on the screen")
+    return at[0] - TITLE[0], at[1] - TITLE[1]
+
+
+def centre(origin, box):
+    x, y, w, h = box
+    return origin[0] + x + w // 2, origin[1] + y + h // 2
+
+
+def candy_box(i):
+    return (CANDY_LEFT + i * CANDY_WIDTH, CANDY_TOP, CANDY_WIDTH, CANDY_HEIGHT)
+
+
+def candy_colour(shot, origin, i):
+    # A corner of the candy, away from its digit.
+    x, y, _, _ = candy_box(i)
+    return shot.pixel(origin[0] + x + 3, origin[1] + y + 3)
+
+
+def settle():
+    time.sleep(float(os.environ.get("QUILLOT_SETTLE", "0.3")))
