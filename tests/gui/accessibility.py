@@ -1,0 +1,136 @@
+"""Reads the real game window's accessibility tree over AT-SPI, as a screen reader would,
+and checks every control's role, name and state; then wins a game through real clicks
+(moves from quillot-solve) and checks that the locked buttons report themselves disabled.
+
+usage (inside a session bus and an X display): accessibility.py GAME SOLVER"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+import screen
+
+failures = []
+
+
+def expect(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAILED:", what)
+
+
+def find_app(name, timeout=20.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name and app.childCount > 0:
+                return app
+        time.sleep(0.2)
+    raise TimeoutError(f"{name} did not appear on the accessibility bus")
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def controls(app):
+    """Accessible objects by their accessible name, with role and states."""
+    found = []
+    for node in walk(app):
+        states = node.getState()
+        found.append({
+            "node": node,
+            "role": node.getRoleName(),
+            "name": node.name,
+            "enabled": states.contains(pyatspi.STATE_ENABLED),
+            "showing": states.contains(pyatspi.STATE_SHOWING),
+        })
+    return found
+
+
+def candies(app):
+    return [c for c in controls(app) if c["role"] == "label" and c["name"].startswith("Бонбон")]
+
+
+def row_of(app):
+    """The row as the candies' names tell it: "Бонбон 3: 1" is candy 3 with digit 1."""
+    digits = {}
+    for c in candies(app):
+        position, digit = c["name"].removeprefix("Бонбон ").split(":")
+        digits[int(position)] = digit.strip()
+    return "".join(digits[i] for i in sorted(digits))
+
+
+def click_node(node):
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    screen.click(extents.x + extents.width // 2, extents.y + extents.height // 2)
+
+
+def by_name(app, name):
+    matches = [c for c in controls(app) if c["name"] == name]
+    expect(len(matches) == 1, f"one control named {name!r}, found {len(matches)}")
+    return matches[0] if matches else None
+
+
+def main():
+    game, solver = sys.argv[1], sys.argv[2]
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    process = subprocess.Popen([game], env=env)
+    try:
+        app = find_app("quillot")
+        all_controls = controls(app)
+        for c in all_controls:
+            print(f"  {c['role']:<14} {c['name']!r} {'enabled' if c['enabled'] else 'disabled'}")
+
+        row = row_of(app)
+        expect(len(row) == 10 and set(row) <= {"0", "1"}, f"ten candies named with digits: {row!r}")
+        for name, role in (("Наляво", "push button"), ("Надясно", "push button"),
+                           ("Undo - ход назад", "push button")):
+            c = by_name(app, name)
+            if c:
+                expect(c["role"] == role and c["enabled"], f"{name}: enabled {role}, got {c}")
+        roles = {c["role"] for c in all_controls}
+        expect("list" in roles, "the size list is there as a list")
+        expect(sum(1 for c in all_controls if c["role"] == "list item") >= 17,
+               "the size list offers 17 sizes")
+        texts = [c for c in all_controls if c["role"] == "text"]
+        expect(len(texts) >= 2, "the rules text and the count box are text boxes")
+        unnamed = [c for c in all_controls if not c["name"] and c["role"] in (
+            "push button", "label", "list", "text", "combo box", "check box")]
+        expect(not unnamed, f"every control has a name: {[c['role'] for c in unnamed]}")
+
+        # Win the game with real clicks, following the solver, then look at the buttons.
+        for _ in range(30):
+            answer = subprocess.run([solver], input=row + "\n", capture_output=True, text=True,
+                                    check=True).stdout.split()
+            if answer[1] == "0":
+                break
+            position, direction = int(answer[2]), answer[3]
+            by_position = {int(c["name"].removeprefix("Бонбон ").split(":")[0]): c["node"]
+                           for c in candies(app)}
+            click_node(by_position[position])
+            click_node(by_position[position + 1])
+            arrow = by_name(app, "Наляво" if direction == "L" else "Надясно")
+            click_node(arrow["node"])
+            screen.settle()
+            row = row_of(app)
+        for name in ("Наляво", "Надясно", "Undo - ход назад"):
+            c = by_name(app, name)
+            if c:
+                expect(not c["enabled"], f"{name} reports itself disabled after the win")
+        expect(process.poll() is None, "the game is still running")
+    finally:
+        process.terminate()
+        process.wait(timeout=10)
+    print("accessibility:", "failed" if failures else "ok")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
