@@ -65,9 +65,11 @@ std::optional<Hint> FindHint(std::string_view row) {
     const int n = static_cast<int>(row.size());
     std::uint32_t bits = RowBits(row);
     Hint hint;
-    // The distance is the length of the walk down to a sorted row.
+    // The distance is the length of the walk down to a sorted row. No row needs n moves; a longer
+    // walk could only come from a table that is not the one built for this program.
     for (int residue = Residue(bits, n); !st::IsSorted(bits, n);
          residue = (residue + 4) % st::Modulus) {
+        if (hint.distance == n) std::abort();
         const Move move = StepCloser(bits, n, residue);
         if (!hint.move) hint.move = move;
         bits = Apply(bits, n, move);

@@ -28,7 +28,7 @@ std::string Problem(std::string_view row) {
         const unsigned char c = static_cast<unsigned char>(row[i]);
         if (c == '0' || c == '1') continue;
         std::string shown;
-        if (c >= 0x21 && c < 0x7F) {
+        if (c >= 0x20 && c < 0x7F) {
             shown = std::string("'") + static_cast<char>(c) + "'";
         } else {
             char code[8];
