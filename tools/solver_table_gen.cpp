@@ -7,9 +7,9 @@
 // search backwards from the two sorted rows, over a bitset indexed by the n-bit row. A level is
 // grown top-down (the predecessors of the last level) while that level is small, and bottom-up
 // (every unseen row looks for a seen successor) once it is large. Only the smallest row of each
-// mirror/complement class is expanded. --stats prints the distances per length; --verify checks
-// that no move changes the distance by less than -1 or more than +3, which is what lets a table
-// modulo 5 lead along a shortest path.
+// mirror/complement class is expanded. The searches run on every core the process may use. --stats
+// prints the distances per length; --verify checks that no move changes the distance by less than
+// -1 or more than +3, which is what lets a table modulo 5 lead along a shortest path.
 #include "solver_table.h"
 
 #include <algorithm>
@@ -24,6 +24,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -180,6 +184,15 @@ void SearchClass(const Job& job, std::vector<std::uint8_t>& distances, LengthSta
     }
 }
 
+// The cores this process may run on (a build may be confined to fewer than the machine has).
+unsigned UsableCores() {
+#ifdef __linux__
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+    return std::thread::hardware_concurrency();
+}
+
 struct Options {
     unsigned threads = 0;
     bool stats = false;
@@ -261,8 +274,7 @@ int main(int argc, char** argv) {
                      "usage: quillot-solver-table [--threads N] [--stats] [--verify] OUTPUT\n");
         return 2;
     }
-    unsigned threads = options.threads != 0 ? options.threads : std::thread::hardware_concurrency();
-    threads = std::max(1u, threads);
+    const unsigned threads = std::max(1u, options.threads != 0 ? options.threads : UsableCores());
     const auto start = std::chrono::steady_clock::now();
 
     std::vector<Job> jobs;
