@@ -41,7 +41,8 @@ Move StepCloser(std::uint32_t row, int n, int residue) {
         if (Residue(st::MoveLeft(row, n, p), n) == wanted) return Move{p, Direction::Left};
     for (int p = 0; p < n - 2; ++p)
         if (Residue(st::MoveRight(row, n, p), n) == wanted) return Move{p, Direction::Right};
-    // Every unsorted row has a closer neighbour; the table was built to say so.
+    // Unreachable with the table built for this program: an unsorted row always has a neighbour
+    // one step closer.
     std::abort();
 }
 
