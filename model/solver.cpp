@@ -1,0 +1,95 @@
+#include "solver.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "solver_table.h"
+#include "solver_table_data.h"
+
+namespace quillot {
+
+namespace {
+
+namespace st = solver_table;
+
+static_assert(MinSolverRowSize == st::MinLength && MaxSolverRowSize == st::MaxLength);
+
+// The row as bits, bit i being the digit at position i.
+std::uint32_t RowBits(std::string_view row) {
+    std::uint32_t bits = 0;
+    for (std::size_t i = 0; i < row.size(); ++i)
+        if (row[i] == '1') bits |= std::uint32_t{1} << i;
+    return bits;
+}
+
+// The row's distance modulo 5.
+int Residue(std::uint32_t row, int n) {
+    return st::EntryValue(quillot_solver_table + st::SectionOffsets[static_cast<std::size_t>(n)],
+                          st::EntryIndex(row, n));
+}
+
+std::uint32_t Apply(std::uint32_t row, int n, Move move) {
+    return move.direction == Direction::Left ? st::MoveLeft(row, n, move.position)
+                                             : st::MoveRight(row, n, move.position);
+}
+
+// A move to a row one step closer to sorted. No move changes the distance by less than -1 or by
+// more than +3, so the neighbour whose residue is one less is exactly one step closer.
+Move StepCloser(std::uint32_t row, int n, int residue) {
+    const int wanted = (residue + st::Modulus - 1) % st::Modulus;
+    for (int p = 1; p <= n - 2; ++p)
+        if (Residue(st::MoveLeft(row, n, p), n) == wanted) return Move{p, Direction::Left};
+    for (int p = 0; p < n - 2; ++p)
+        if (Residue(st::MoveRight(row, n, p), n) == wanted) return Move{p, Direction::Right};
+    // Unreachable with the table built for this program: an unsorted row always has a neighbour
+    // one step closer.
+    std::abort();
+}
+
+}  // namespace
+
+bool IsSolverRow(std::string_view row) {
+    if (row.size() < MinSolverRowSize || row.size() > MaxSolverRowSize) return false;
+    for (const char c : row)
+        if (c != '0' && c != '1') return false;
+    return true;
+}
+
+bool IsSortedRow(std::string_view row) {
+    int boundaries = 0;
+    for (std::size_t i = 1; i < row.size(); ++i) boundaries += row[i - 1] != row[i] ? 1 : 0;
+    return boundaries < 2;
+}
+
+std::optional<Hint> FindHint(std::string_view row) {
+    if (!IsSolverRow(row)) return std::nullopt;
+    const int n = static_cast<int>(row.size());
+    std::uint32_t bits = RowBits(row);
+    Hint hint;
+    // The distance is the length of the walk down to a sorted row. No row needs n moves; a longer
+    // walk could only come from a table that is not the one built for this program.
+    for (int residue = Residue(bits, n); !st::IsSorted(bits, n);
+         residue = (residue + 4) % st::Modulus) {
+        if (hint.distance == n) std::abort();
+        const Move move = StepCloser(bits, n, residue);
+        if (!hint.move) hint.move = move;
+        bits = Apply(bits, n, move);
+        ++hint.distance;
+    }
+    return hint;
+}
+
+std::string ApplyMove(std::string_view row, Move move) {
+    std::string result(row);
+    const std::size_t p = static_cast<std::size_t>(move.position);
+    if (move.position < 0 || p + 2 > row.size()) return result;
+    const std::string pair(row.substr(p, 2));
+    if (move.direction == Direction::Left) {
+        result.replace(0, p + 2, pair + std::string(row.substr(0, p)));
+    } else {
+        result.replace(p, std::string::npos, std::string(row.substr(p + 2)) + pair);
+    }
+    return result;
+}
+
+}  // namespace quillot

@@ -1,0 +1,284 @@
+#include "solver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "solver_table.h"
+#include "solver_table_data.h"
+
+namespace {
+
+using quillot::ApplyMove;
+using quillot::Direction;
+using quillot::FindHint;
+using quillot::Hint;
+using quillot::Move;
+
+// The rules written out plainly, apart from the solver: the row after sending the pair at
+// positions p, p + 1 to one end.
+std::string SendPair(const std::string& row, std::size_t p, Direction direction) {
+    const std::string pair = row.substr(p, 2);
+    std::string rest = row;
+    rest.erase(p, 2);
+    return direction == Direction::Left ? pair + rest : rest + pair;
+}
+
+bool Sorted(const std::string& row) {
+    int boundaries = 0;
+    for (std::size_t i = 1; i < row.size(); ++i) boundaries += row[i] != row[i - 1];
+    return boundaries <= 1;
+}
+
+std::string RowOf(std::uint32_t code, int n) {
+    std::string row;
+    for (int i = 0; i < n; ++i) row += (code >> i) & 1u ? '1' : '0';
+    return row;
+}
+
+std::uint32_t CodeOf(const std::string& row) {
+    std::uint32_t code = 0;
+    for (std::size_t i = 0; i < row.size(); ++i)
+        if (row[i] == '1') code |= std::uint32_t{1} << i;
+    return code;
+}
+
+// Every move a player can make, leftmost left move first, then the right moves.
+std::vector<Move> AllMoves(int n) {
+    std::vector<Move> moves;
+    for (int p = 0; p <= n - 2; ++p) moves.push_back(Move{p, Direction::Left});
+    for (int p = 0; p <= n - 2; ++p) moves.push_back(Move{p, Direction::Right});
+    return moves;
+}
+
+// Distances of every row of length n by breadth-first search backwards from the sorted rows.
+std::vector<int> BreadthFirstDistances(int n) {
+    const std::uint32_t count = std::uint32_t{1} << n;
+    std::vector<std::vector<std::uint32_t>> predecessors(count);
+    for (std::uint32_t code = 0; code < count; ++code) {
+        const std::string row = RowOf(code, n);
+        for (const Move move : AllMoves(n))
+            predecessors[CodeOf(SendPair(row, static_cast<std::size_t>(move.position),
+                                         move.direction))]
+                .push_back(code);
+    }
+    std::vector<int> distance(count, -1);
+    std::deque<std::uint32_t> queue;
+    for (std::uint32_t code = 0; code < count; ++code) {
+        if (Sorted(RowOf(code, n))) {
+            distance[code] = 0;
+            queue.push_back(code);
+        }
+    }
+    while (!queue.empty()) {
+        const std::uint32_t code = queue.front();
+        queue.pop_front();
+        for (const std::uint32_t before : predecessors[code]) {
+            if (distance[before] >= 0) continue;
+            distance[before] = distance[code] + 1;
+            queue.push_back(before);
+        }
+    }
+    return distance;
+}
+
+std::string Alternating(int n, char first) {
+    std::string row;
+    for (int i = 0; i < n; ++i) row += i % 2 == 0 ? first : static_cast<char>('0' + '1' - first);
+    return row;
+}
+
+int LargestDistance(int n) {
+    return n == 4 ? 2 : (3 * n - 5) / 4;
+}
+
+// Follows hints from the row to a sorted row: every hinted move brings the distance down by one.
+void ExpectHintsLeadHome(const std::string& start) {
+    SCOPED_TRACE(start);
+    const std::optional<Hint> first = FindHint(start);
+    ASSERT_TRUE(first);
+    std::string row = start;
+    int steps = 0;
+    for (std::optional<Hint> hint = first; hint->distance > 0; hint = FindHint(row)) {
+        ASSERT_TRUE(hint->move);
+        ASSERT_FALSE(Sorted(row));
+        row = SendPair(row, static_cast<std::size_t>(hint->move->position), hint->move->direction);
+        ++steps;
+        const std::optional<Hint> after = FindHint(row);
+        ASSERT_TRUE(after);
+        ASSERT_EQ(after->distance, hint->distance - 1) << "after " << row;
+    }
+    EXPECT_TRUE(Sorted(row));
+    EXPECT_EQ(steps, first->distance);
+}
+
+class ExhaustiveByLength : public testing::TestWithParam<int> {};
+
+// Every row up to length 14: the solver's distance is the breadth-first one, its move reaches a row
+// one closer, and no move it would try first does.
+TEST_P(ExhaustiveByLength, MatchesBreadthFirstSearch) {
+    const int n = GetParam();
+    const std::vector<int> expected = BreadthFirstDistances(n);
+    const std::vector<Move> moves = AllMoves(n);
+    int largest = 0;
+    int rowsAtLargest = 0;
+    for (std::uint32_t code = 0; code < expected.size(); ++code) {
+        const std::string row = RowOf(code, n);
+        const std::optional<Hint> hint = FindHint(row);
+        ASSERT_TRUE(hint) << row;
+        ASSERT_EQ(hint->distance, expected[code]) << row;
+        if (hint->distance == 0) {
+            ASSERT_FALSE(hint->move) << row;
+            continue;
+        }
+        ASSERT_TRUE(hint->move) << row;
+        for (const Move move : moves) {
+            const int after = expected[CodeOf(
+                SendPair(row, static_cast<std::size_t>(move.position), move.direction))];
+            if (move == *hint->move) {
+                ASSERT_EQ(after, expected[code] - 1) << row;
+                break;
+            }
+            ASSERT_NE(after, expected[code] - 1)
+                << row << ": an earlier move " << move.position << " is as short";
+        }
+        if (hint->distance > largest) rowsAtLargest = 0;
+        largest = std::max(largest, hint->distance);
+        if (hint->distance == largest) ++rowsAtLargest;
+    }
+    EXPECT_EQ(largest, LargestDistance(n));
+    if (n >= 8) {
+        EXPECT_EQ(rowsAtLargest, n % 4 <= 1 ? 6 : 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Solver, ExhaustiveByLength, testing::Range(3, 15));
+
+struct KnownRow {
+    const char* row;
+    int distance;
+};
+
+TEST(Solver, KnownDistances) {
+    const KnownRow rows[] = {
+        {"010", 1},
+        {"0101", 2},
+        {"0100111", 1},
+        {"000", 0},
+        {"00011", 0},
+        {"11000", 0},
+        {"0000000000000111111111111", 0},
+        {"11111111111111111111111111", 0},
+    };
+    for (const auto& known : rows) {
+        const std::optional<Hint> hint = FindHint(known.row);
+        ASSERT_TRUE(hint) << known.row;
+        EXPECT_EQ(hint->distance, known.distance) << known.row;
+        EXPECT_EQ(hint->move.has_value(), known.distance > 0) << known.row;
+    }
+    // The two zeros of 0100111 go to the left end.
+    EXPECT_EQ(FindHint("0100111")->move, (Move{2, Direction::Left}));
+}
+
+// Alternating rows are the hardest: floor((3N - 5) / 4) moves, except 2 for N = 4.
+TEST(Solver, AlternatingRowsAtEveryLength) {
+    for (int n = quillot::MinSolverRowSize; n <= quillot::MaxSolverRowSize; ++n) {
+        for (const char first : {'0', '1'}) {
+            const std::string row = Alternating(n, first);
+            const std::optional<Hint> hint = FindHint(row);
+            ASSERT_TRUE(hint) << row;
+            EXPECT_EQ(hint->distance, LargestDistance(n)) << row;
+        }
+    }
+}
+
+TEST(Solver, HintsLeadToSortedRowsAtFullLength) {
+    ExpectHintsLeadHome(Alternating(26, '0'));
+    ExpectHintsLeadHome(Alternating(26, '1'));
+    ExpectHintsLeadHome(Alternating(25, '1'));
+    std::mt19937 random(20240611);
+    for (int i = 0; i < 200; ++i) {
+        std::string row;
+        for (int p = 0; p < 26; ++p) row += random() % 2 == 0 ? '0' : '1';
+        ExpectHintsLeadHome(row);
+        // One move mends at most two boundaries.
+        int boundaries = 0;
+        for (std::size_t p = 1; p < row.size(); ++p) boundaries += row[p] != row[p - 1];
+        EXPECT_GE(FindHint(row)->distance, boundaries / 2) << row;
+    }
+}
+
+TEST(Solver, RejectsWhatIsNotARow) {
+    for (const char* row : {"", "0", "01", "012", "0101 ", " 0101", "01a01", "0101\r",
+                            "000000000000000000000000000"}) {
+        EXPECT_FALSE(quillot::IsSolverRow(row)) << row;
+        EXPECT_FALSE(FindHint(row)) << row;
+    }
+    EXPECT_TRUE(quillot::IsSolverRow("010"));
+    EXPECT_TRUE(quillot::IsSolverRow("01010101010101010101010101"));
+}
+
+TEST(Solver, SortedRows) {
+    for (const char* row : {"000", "00011", "11000", "1", ""})
+        EXPECT_TRUE(quillot::IsSortedRow(row)) << row;
+    for (const char* row : {"010", "0101", "1011001001"})
+        EXPECT_FALSE(quillot::IsSortedRow(row)) << row;
+}
+
+struct MoveCase {
+    const char* row;
+    Move move;
+    const char* after;
+};
+
+TEST(Solver, ApplyMove) {
+    const MoveCase cases[] = {
+        {"1011001001", {4, Direction::Right}, "1011100100"},
+        {"1011001001", {5, Direction::Left}, "0110110001"},
+        {"1011001001", {0, Direction::Left}, "1011001001"},
+        {"1011001001", {8, Direction::Right}, "1011001001"},
+        {"1011001001", {0, Direction::Right}, "1100100110"},
+        {"1011001001", {8, Direction::Left}, "0110110010"},
+        // A position with no pair leaves the row alone.
+        {"1011001001", {9, Direction::Left}, "1011001001"},
+        {"1011001001", {-1, Direction::Right}, "1011001001"},
+        {"", {0, Direction::Right}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ApplyMove(c.row, c.move), c.after) << c.row << " " << c.move.position;
+    // And it agrees with the rules on every row of length 8.
+    for (std::uint32_t code = 0; code < 256; ++code) {
+        const std::string row = RowOf(code, 8);
+        for (const Move move : AllMoves(8))
+            ASSERT_EQ(ApplyMove(row, move),
+                      SendPair(row, static_cast<std::size_t>(move.position), move.direction));
+    }
+}
+
+// The table's entries: one per mirror/complement class, every entry used, all within bounds.
+TEST(SolverTable, OneEntryPerClass) {
+    namespace st = quillot::solver_table;
+    for (int n = st::MinLength; n <= 18; ++n) {
+        std::vector<bool> used(st::EntryCount(n));
+        for (std::uint32_t row = 0; row < (std::uint32_t{1} << n); ++row) {
+            const std::uint64_t index = st::EntryIndex(row, n);
+            ASSERT_LT(index, st::EntryCount(n)) << n << " " << row;
+            ASSERT_EQ(index, st::EntryIndex(st::Mirror(row, n), n)) << n << " " << row;
+            ASSERT_EQ(index, st::EntryIndex(st::Complement(row, n), n)) << n << " " << row;
+            used[index] = true;
+        }
+        EXPECT_EQ(std::count(used.begin(), used.end(), false), 0) << n;
+    }
+}
+
+TEST(SolverTable, BuiltTableHasTheLayoutsSize) {
+    EXPECT_EQ(static_cast<std::uint64_t>(quillot_solver_table_end - quillot_solver_table),
+              quillot::solver_table::TotalBytes);
+}
+
+}  // namespace
