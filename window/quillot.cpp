@@ -164,6 +164,8 @@ void Quillot::BuildClientArea() {
     label2_[2] = MakeTitle(client_, tr("Брой бонбони"));
     place(label2_[2], PlaceOf("Label2", 2));
     label2_[2]->setBuddy(list1_);
+    // The count box overlaps its caption by a pixel; its frame stays on top.
+    text2_->raise();
 
     MakeCandy(0);
 
