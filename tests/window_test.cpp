@@ -232,6 +232,7 @@ void WindowTest::sessions() {
     Dealer dealer(digits);
     Quillot window(dealer.Source());
     window.show();
+    window.activateWindow();  // a display without a window manager activates nothing
     QVERIFY(QTest::qWaitForWindowActive(&window));
     VerifyShowsModel(window);
     if (QTest::currentTestFailed()) return;
@@ -326,6 +327,7 @@ void WindowTest::focusFollowsTheListedOrder() {
     Dealer dealer(QStringLiteral("1011001001"));
     Quillot window(dealer.Source());
     window.show();
+    window.activateWindow();  // a display without a window manager activates nothing
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     const QStringList order{"List1_0", "Command1_0", "Command1_1", "Command1_2",
@@ -406,6 +408,7 @@ void WindowTest::textsAreQuietAtStartUp() {
     Dealer dealer(QStringLiteral("1011001001"));
     Quillot window(dealer.Source());
     window.show();
+    window.activateWindow();  // a display without a window manager activates nothing
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     const auto* rules = Find<QPlainTextEdit>(window, QStringLiteral("Text1"));
