@@ -269,7 +269,12 @@ void WindowTest::controlsAreNamedAndColoured() {
     QVERIFY(window.windowTitle().startsWith(QLatin1String("https://")));
     QVERIFY(window.windowTitle().endsWith(QLatin1String("  Quillot")));
     QVERIFY(!window.windowTitle().contains(QLatin1String("example")));
-    QCOMPARE(window.windowIcon().availableSizes().value(0), QSize(32, 32));
+    // Pictures come at 1x and 2x, so they stay sharp on a screen of twice the density.
+    QCOMPARE(window.windowIcon().availableSizes(), (QList<QSize>{{32, 32}, {64, 64}}));
+    QCOMPARE(Find<QPushButton>(window, QStringLiteral("Command1_0"))->icon().availableSizes(),
+             (QList<QSize>{{73, 30}, {146, 60}}));
+    QCOMPARE(Find<QPushButton>(window, QStringLiteral("Command1_1"))->icon().availableSizes(),
+             (QList<QSize>{{73, 29}, {146, 58}}));
     QCOMPARE(window.font().family(), QStringLiteral("Times New Roman"));
     QCOMPARE(window.font().pointSize(), 12);
     QCOMPARE(Find<QLabel>(window, QStringLiteral("Label1_0"))->font().pointSize(), 24);

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -57,8 +58,17 @@ QPushButton* MakeButton(QWidget* parent, const QColor& face, const QString& acce
     return button;
 }
 
-void SetIcon(QPushButton* button, const QString& path, QSize size) {
-    button->setIcon(QIcon(path));
+// A picture of the resources at 1x and 2x, so that it stays sharp on every screen.
+QIcon Picture(const QString& name) {
+    const QString base = QStringLiteral(":/quillot/") + name;
+    QIcon icon;
+    icon.addPixmap(QPixmap(base + QStringLiteral(".png")));
+    icon.addPixmap(QPixmap(base + QStringLiteral("@2x.png")));
+    return icon;
+}
+
+void SetIcon(QPushButton* button, const QString& name, QSize size) {
+    button->setIcon(Picture(name));
     button->setIconSize(size);
 }
 
@@ -74,7 +84,7 @@ Quillot::Quillot(quillot::RandomSource random, QWidget* parent)
       game_([this] { return random_ ? random_() : 0.0f; }) {
     setObjectName(QStringLiteral("Quillot"));
     setWindowTitle(QStringLiteral("https://quillot.bg  Quillot"));
-    setWindowIcon(QIcon(QStringLiteral(":/quillot/hamburger.png")));
+    setWindowIcon(Picture(QStringLiteral("hamburger")));
     setFont(SerifFont(12));
     BuildClientArea();
     // The window takes the size of the client area and of any bars added later, and keeps it.
@@ -85,7 +95,12 @@ Quillot::Quillot(quillot::RandomSource random, QWidget* parent)
     CentreOnScreen();
 }
 
-Quillot::~Quillot() = default;
+Quillot::~Quillot() {
+    // The size list outlives the model while the window's children are deleted; it must not
+    // reach the handlers then.
+    list1_->viewport()->removeEventFilter(this);
+    list1_->disconnect(this);
+}
 
 void Quillot::BuildClientArea() {
     client_ = new QWidget(this);
@@ -113,10 +128,10 @@ void Quillot::BuildClientArea() {
 
     command1_[0] = MakeButton(client_, TitleFace, tr("Наляво"));
     place(command1_[0], PlaceOf("Command1", 0));
-    SetIcon(command1_[0], QStringLiteral(":/quillot/arrow_left.png"), QSize(73, 30));
+    SetIcon(command1_[0], QStringLiteral("arrow_left"), QSize(73, 30));
     command1_[1] = MakeButton(client_, TitleFace, tr("Надясно"));
     place(command1_[1], PlaceOf("Command1", 1));
-    SetIcon(command1_[1], QStringLiteral(":/quillot/arrow_right.png"), QSize(73, 29));
+    SetIcon(command1_[1], QStringLiteral("arrow_right"), QSize(73, 29));
     command1_[2] = MakeButton(client_, UndoFace, tr("Undo - ход назад"));
     place(command1_[2], PlaceOf("Command1", 2));
     command1_[2]->setText(tr("Undo - ход назад"));
