@@ -34,7 +34,7 @@ inline void ReportLoadedPlugins() {
     if (!maps.open(QIODevice::ReadOnly)) return;
     QStringList plugins;
     for (const QByteArray& line : maps.readAll().split('\n')) {
-        const int at = line.indexOf("/plugins/");
+        const qsizetype at = line.indexOf("/plugins/");
         if (at < 0) continue;
         const QString name = QString::fromUtf8(line.mid(at + 9));
         if (!plugins.contains(name)) plugins << name;

@@ -120,6 +120,8 @@ def main():
             click_node(arrow["node"])
             screen.settle()
             row = row_of(app)
+        expect(answer[1] == "0", f"the game was won through the screen reader's view: {row!r}")
+        print("won on the row", row)
         for name in ("Наляво", "Надясно", "Undo - ход назад"):
             c = by_name(app, name)
             if c:

@@ -43,29 +43,29 @@ def main():
             print("FAILED:", what)
 
     try:
-        screen.wait_for_window("Quillot")
+        window = screen.wait_for_window("Quillot")
         screen.settle()
-        shot = screen.screenshot()
+        shot = screen.screenshot(window)
         origin = screen.client_origin(shot)
         row = read_row(shot, origin)
         print("dealt row read from the screen:", row)
         expect(len(row) == 10 and set(row) <= {"0", "1"}, f"ten candies in their colours, got {row!r}")
 
-        screen.click(*screen.centre(origin, screen.candy_box(4)))
-        screen.click(*screen.centre(origin, screen.candy_box(5)))
+        screen.click_at(window, origin, screen.candy_box(4))
+        screen.click_at(window, origin, screen.candy_box(5))
         screen.settle()
-        shot = screen.screenshot()
+        shot = screen.screenshot(window)
         picked = read_row(shot, origin)
         expect(picked == row[:4] + "PP" + row[6:], f"candies 4 and 5 picked, got {picked!r}")
 
-        screen.click(*screen.centre(origin, screen.RIGHT_ARROW))
+        screen.click_at(window, origin, screen.RIGHT_ARROW)
         screen.settle()
-        moved = read_row(screen.screenshot(), origin)
+        moved = read_row(screen.screenshot(window), origin)
         expect(moved == move_right(row, 4), f"pair sent right: {move_right(row, 4)!r}, got {moved!r}")
 
-        screen.click(*screen.centre(origin, screen.UNDO))
+        screen.click_at(window, origin, screen.UNDO)
         screen.settle()
-        undone = read_row(screen.screenshot(), origin)
+        undone = read_row(screen.screenshot(window), origin)
         if boundaries(moved) < 2:  # the move solved the row: undo is locked
             expect(undone == moved, f"a solved row stays, got {undone!r}")
         else:

@@ -2,9 +2,12 @@
 back with xwd, real clicks and keys sent with xdotool."""
 
 import os
-import struct
 import subprocess
+import sys
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
+import xwd2png  # noqa: E402
 
 # Client-area geometry in pixels at scale 1 (15 twips to a pixel).
 TITLE = (104, 0, 497, 25)
@@ -19,25 +22,14 @@ TITLE_COLOUR = (255, 192, 128)
 
 
 class Screenshot:
+    """A window's pixels, as xwd dumps them."""
+
     def __init__(self, data):
-        fields = struct.unpack(">25I", data[:100])
-        header_size, _, _, _, self.width, self.height = fields[:6]
-        byte_order, bits_per_pixel, self.bytes_per_line = fields[7], fields[11], fields[12]
-        self.masks = fields[14:17]
-        ncolors = fields[19]
-        if bits_per_pixel != 32:
-            raise ValueError(f"expected 32 bits per pixel, got {bits_per_pixel}")
-        self.order = "<" if byte_order == 0 else ">"
-        self.pixels = data[header_size + 12 * ncolors:]
+        self.width, self.height, self.rows = xwd2png.convert(data)
 
     def pixel(self, x, y):
-        at = y * self.bytes_per_line + 4 * x
-        (value,) = struct.unpack(self.order + "I", self.pixels[at:at + 4])
-        rgb = []
-        for mask in self.masks:
-            shift = (mask & -mask).bit_length() - 1
-            rgb.append((value & mask) >> shift)
-        return tuple(rgb)
+        at = y * (1 + 3 * self.width) + 1 + 3 * x  # each row starts with a filter byte
+        return tuple(self.rows[at:at + 3])
 
     def find(self, colour, width, height):
         """Top-left corner of the first width x height block in the given colour."""
@@ -52,9 +44,15 @@ class Screenshot:
         return None
 
 
-def screenshot():
-    data = subprocess.run(["xwd", "-root", "-silent"], check=True, capture_output=True).stdout
+def screenshot(window):
+    data = subprocess.run(["xwd", "-id", window, "-silent"], check=True, capture_output=True).stdout
     return Screenshot(data)
+
+
+def window_position(window):
+    geometry = dict(line.split("=") for line in
+                    xdotool("getwindowgeometry", "--shell", window).split())
+    return int(geometry["X"]), int(geometry["Y"])
 
 
 def xdotool(*args):
@@ -78,16 +76,18 @@ def wait_for_window(name, timeout=20.0):
 
 
 def client_origin(shot):
-    """Where the client area starts on the screen: found from the title label's colour."""
+    """Where the client area starts in the window: found from the title label's colour."""
     at = shot.find(TITLE_COLOUR, 40, 10)
     if at is None:
-        raise AssertionError("the title label is not on the screen")
+        raise AssertionError("the title label is not in the window")
     return at[0] - TITLE[0], at[1] - TITLE[1]
 
 
-def centre(origin, box):
+def click_at(window, origin, box):
+    """A real click at the middle of a box of the client area."""
+    left, top = window_position(window)
     x, y, w, h = box
-    return origin[0] + x + w // 2, origin[1] + y + h // 2
+    click(left + origin[0] + x + w // 2, top + origin[1] + y + h // 2)
 
 
 def candy_box(i):

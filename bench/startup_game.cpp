@@ -1,0 +1,15 @@
+// The game's window opened exactly as the game opens it, ending at its first paint.
+#include <QApplication>
+
+#include "first_paint.h"
+#include "quillot.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    Quillot window;
+    new QuitAfterFirstPaint(&window);
+    window.show();
+    const int status = app.exec();
+    ReportLoadedPlugins();
+    return status;
+}

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks the tree a desktop expects, with the
+# desktop entry and the AppStream file validated by the standard tools.
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+status=0
+for f in bin/quillot bin/quillot-solve \
+         share/applications/bg.quillot.Quillot.desktop \
+         share/metainfo/bg.quillot.Quillot.metainfo.xml \
+         share/icons/hicolor/scalable/apps/bg.quillot.Quillot.svg \
+         share/icons/hicolor/32x32/apps/bg.quillot.Quillot.png \
+         share/icons/hicolor/64x64/apps/bg.quillot.Quillot.png; do
+  [ -e "$prefix/$f" ] || { echo "missing: $f"; status=1; }
+done
+[ -x "$prefix/bin/quillot" ] || { echo "bin/quillot is not executable"; status=1; }
+# The 32x32 icon really is 32 by 32: a PNG's IHDR holds width and height at bytes 16..23.
+size=$(od -An -tu1 -j16 -N8 "$prefix/share/icons/hicolor/32x32/apps/bg.quillot.Quillot.png" | tr -s ' ')
+[ "$size" = " 0 0 0 32 0 0 0 32" ] || { echo "32x32 icon is not 32x32:$size"; status=1; }
+desktop-file-validate "$prefix/share/applications/bg.quillot.Quillot.desktop" || status=1
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/bg.quillot.Quillot.metainfo.xml" || status=1
+# The entry launches what was installed, under the icon that was installed.
+grep -qx 'Exec=quillot' "$prefix/share/applications/bg.quillot.Quillot.desktop" || status=1
+grep -qx 'Icon=bg.quillot.Quillot' "$prefix/share/applications/bg.quillot.Quillot.desktop" || status=1
+[ $status -eq 0 ] && echo "install tree ok"
+exit $status

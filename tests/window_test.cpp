@@ -1,0 +1,447 @@
+// Drives the real game window with mouse clicks and keys and checks that its widgets show the
+// model: candy texts and faces, the count box, the play buttons, focus and layout.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include <memory>
+
+#include "candy_game.h"
+#include "candy_label.h"
+#include "quillot.h"
+
+namespace {
+
+// Deals the digits of a row string in order, "1011001001" for example: '1' gives the value
+// 0.001, which deals a 1, and '0' gives 0.0; past the end it deals 0s. Counts the draws.
+class Dealer {
+  public:
+    explicit Dealer(QString digits) : digits_(std::move(digits)) {}
+
+    quillot::RandomSource Source() {
+        return [this] {
+            const bool one = draws_ < digits_.size() && digits_[draws_] == QLatin1Char('1');
+            ++draws_;
+            return one ? 0.001f : 0.0f;
+        };
+    }
+    int Draws() const { return static_cast<int>(draws_); }
+
+  private:
+    QString digits_;
+    qsizetype draws_ = 0;
+};
+
+QColor ToColor(quillot::Rgb rgb) {
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+template <typename Widget>
+Widget* Find(const QWidget& window, const QString& name) {
+    return window.findChild<Widget*>(name);
+}
+
+QList<quillot::CandyLabel*> Candies(const QWidget& window) {
+    return window.findChildren<quillot::CandyLabel*>();
+}
+
+// Clicks the size list's entry showing text, through the list's viewport as a user would.
+void ClickSize(QListWidget* list, const QString& text, Qt::KeyboardModifiers modifiers = {}) {
+    const QList<QListWidgetItem*> items = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(items.size() == 1, qPrintable(text));
+    list->scrollToItem(items.front());
+    const QRect at = list->visualItemRect(items.front());
+    QVERIFY(list->viewport()->rect().contains(at.center()));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, at.center());
+}
+
+// One step of a scripted session: "candy 4", "left", "right", "undo", "size 14",
+// "ctrl-size 10", "key Down", "key Space", "tab".
+void Perform(Quillot& window, const QString& step) {
+    const QStringList words = step.split(QLatin1Char(' '));
+    const QString& verb = words.front();
+    auto* list = Find<QListWidget>(window, QStringLiteral("List1_0"));
+    if (verb == QLatin1String("candy")) {
+        auto* candy = Find<QLabel>(window, QStringLiteral("Label1_") + words[1]);
+        QVERIFY2(candy != nullptr, qPrintable(step));
+        QTest::mouseClick(candy, Qt::LeftButton);
+    } else if (verb == QLatin1String("left") || verb == QLatin1String("right") ||
+               verb == QLatin1String("undo")) {
+        const int index = verb == QLatin1String("left")    ? 0
+                          : verb == QLatin1String("right") ? 1
+                                                           : 2;
+        QTest::mouseClick(Find<QPushButton>(window, QStringLiteral("Command1_%1").arg(index)),
+                          Qt::LeftButton);
+    } else if (verb == QLatin1String("size")) {
+        ClickSize(list, words[1]);
+    } else if (verb == QLatin1String("ctrl-size")) {
+        ClickSize(list, words[1], Qt::ControlModifier);
+    } else if (verb == QLatin1String("key") || verb == QLatin1String("tab")) {
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY2(focused != nullptr, "no widget has the focus");
+        const Qt::Key key = verb == QLatin1String("tab")        ? Qt::Key_Tab
+                            : words[1] == QLatin1String("Down") ? Qt::Key_Down
+                            : words[1] == QLatin1String("Up")   ? Qt::Key_Up
+                                                                : Qt::Key_Space;
+        QTest::keyClick(focused, key);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown step: ") + step));
+    }
+}
+
+// Every widget shows the model: one candy label per position, in place and in order, with the
+// model's digit, face and accessible text; the count box; the play buttons; the chosen size.
+void VerifyShowsModel(const Quillot& window) {
+    const quillot::CandyGame& game = window.Game();
+    const QList<quillot::CandyLabel*> candies = Candies(window);
+    QCOMPARE(candies.size(), game.Size());
+    const QWidget* client = window.centralWidget();
+    for (int i = 0; i < game.Size(); ++i) {
+        const auto* candy = Find<QLabel>(window, QStringLiteral("Label1_%1").arg(i));
+        QVERIFY2(candy != nullptr, qPrintable(QString::number(i)));
+        const QString digit(QLatin1Char(game.Digit(i)));
+        QCOMPARE(candy->text(), digit);
+        QCOMPARE(candy->palette().color(QPalette::Window), ToColor(game.Face(i)));
+        QVERIFY(candy->isVisible());
+        QCOMPARE(candy->geometry(), QRect(8 + 27 * i, 32, 27, 40));
+        QVERIFY(client->rect().contains(candy->geometry()));
+        QCOMPARE(candy->accessibleName(), QStringLiteral("Бонбон %1: %2").arg(i).arg(digit));
+        QVERIFY(candy->accessibleDescription().startsWith(game.Digit(i) == '0'
+                                                              ? QStringLiteral("тъмен шоколад")
+                                                              : QStringLiteral("бял шоколад")));
+    }
+    QCOMPARE(Find<QLineEdit>(window, QStringLiteral("Text2"))->text(),
+             QString::fromStdString(game.CountText()));
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(Find<QPushButton>(window, QStringLiteral("Command1_%1").arg(i))->isEnabled(),
+                 game.PlayEnabled());
+    }
+    const auto* list = Find<QListWidget>(window, QStringLiteral("List1_0"));
+    QVERIFY(list->currentItem() != nullptr);
+    QVERIFY(list->currentItem()->isSelected());
+    QCOMPARE(list->currentItem()->text().toInt(), game.Size());
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void sessions_data();
+    void sessions();
+    void controlsAreNamedAndColoured();
+    void focusFollowsTheListedOrder();
+    void layoutFitsTheFixedClientArea();
+    void textsAreQuietAtStartUp();
+    void picturesHaveTwoScales();
+};
+
+void WindowTest::sessions_data() {
+    QTest::addColumn<QString>("digits");  // every row dealt, in order
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("row");  // the row at the end
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<bool>("playEnabled");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("draws");          // random values used: one deal of n uses n
+    QTest::addColumn<QList<int>>("picked");  // candies shown in the picked face
+    QTest::addColumn<QString>("focus");      // object name of the focused widget
+
+    const QString row = QStringLiteral("1011001001");
+    const QString row26 = QStringLiteral("10110010011100011011010010");
+    const QString row14 = QStringLiteral("01101100110010");
+    const QString list = QStringLiteral("List1_0");
+
+    QTest::newRow("start-up deals 10 with the list focused")
+        << row << QStringList{} << row << "" << true << 1 << 10 << QList<int>{} << list;
+    QTest::newRow("click 4 and 5 shows both picked")
+        << row << QStringList{"candy 4", "candy 5"} << row << "" << true << 1 << 10
+        << QList<int>{4, 5} << list;
+    QTest::newRow("click 4, 5, right arrow moves the pair to the right end")
+        << row << QStringList{"candy 4", "candy 5", "right"} << "1011100100"
+        << "" << true << 2 << 10 << QList<int>{} << "Command1_1";
+    QTest::newRow("click 5, 4, left arrow moves the pair, in row order, to the left end")
+        << row << QStringList{"candy 5", "candy 4", "left"} << "0010111001"
+        << "" << true << 2 << 10 << QList<int>{} << "Command1_0";
+    QTest::newRow("left arrow with no picks only records a snapshot")
+        << row << QStringList{"left"} << row << "" << true << 2 << 10 << QList<int>{}
+        << "Command1_0";
+    QTest::newRow("picks that are not neighbours do not move and stay picked")
+        << row << QStringList{"candy 2", "candy 5", "right"} << row << "" << true << 2 << 10
+        << QList<int>{2, 5} << "Command1_1";
+    QTest::newRow("undo after a deal changes nothing")
+        << row << QStringList{"undo"} << row << "" << true << 1 << 10 << QList<int>{}
+        << "Command1_2";
+    QTest::newRow("undo takes the move back")
+        << row << QStringList{"candy 4", "candy 5", "right", "undo"} << row << "" << true << 1 << 10
+        << QList<int>{} << "Command1_2";
+    QTest::newRow("a size chosen in the middle of a game deals afresh")
+        << row + row14 << QStringList{"candy 4", "candy 5", "right", "candy 1", "size 14"} << row14
+        << "" << true << 1 << 24 << QList<int>{} << list;
+    QTest::newRow("a click on the selected size deals once")
+        << row + row << QStringList{"size 10"} << row << "" << true << 1 << 20 << QList<int>{}
+        << list;
+    QTest::newRow("a click on another size deals once")
+        << row + "110011001100" << QStringList{"size 12"} << "110011001100"
+        << "" << true << 1 << 22 << QList<int>{} << list;
+    QTest::newRow("a control-click on the selected size deals and keeps it selected")
+        << row + row << QStringList{"ctrl-size 10"} << row << "" << true << 1 << 20 << QList<int>{}
+        << list;
+    QTest::newRow("the down key deals the next size once")
+        << row + "01010101011" << QStringList{"key Down"} << "01010101011"
+        << "" << true << 1 << 21 << QList<int>{} << list;
+    QTest::newRow("the up key on the first size deals nothing")
+        << row << QStringList{"key Up"} << row << "" << true << 1 << 10 << QList<int>{} << list;
+    QTest::newRow("26 candies fit inside the client area")
+        << row + row26 << QStringList{"size 26"} << row26 << "" << true << 1 << 36 << QList<int>{}
+        << list;
+    QTest::newRow("candy labels follow the row as it grows to 26 and shrinks to 10")
+        << row + row26 + "0000011111" << QStringList{"size 26", "candy 25", "size 10"}
+        << "0000011111"
+        << "" << true << 1 << 46 << QList<int>{} << list;
+    QTest::newRow("the solving press shows the count and locks the buttons")
+        << "1100000111" << QStringList{"candy 0", "candy 1", "right"} << "0000011111"
+        << "1" << false << 2 << 10 << QList<int>{} << list;
+    QTest::newRow("locked buttons ignore clicks; undo stays locked")
+        << "1100000111" << QStringList{"candy 0", "candy 1", "right", "undo", "candy 3", "left"}
+        << "0000011111"
+        << "1" << false << 2 << 10 << QList<int>{3} << list;
+    QTest::newRow("solving from the keyboard leaves the focus on the size list, which deals")
+        << "1100000111" + row + "0"
+        << QStringList{"candy 0", "candy 1", "tab", "tab", "key Space", "key Down"} << row + "0"
+        << "" << true << 1 << 21 << QList<int>{} << list;
+}
+
+void WindowTest::sessions() {
+    QFETCH(QString, digits);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, row);
+    QFETCH(QString, count);
+    QFETCH(bool, playEnabled);
+    QFETCH(int, depth);
+    QFETCH(int, draws);
+    QFETCH(QList<int>, picked);
+    QFETCH(QString, focus);
+
+    Dealer dealer(digits);
+    Quillot window(dealer.Source());
+    window.show();
+    window.activateWindow();  // a display without a window manager activates nothing
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    VerifyShowsModel(window);
+    if (QTest::currentTestFailed()) return;
+    for (const QString& step : steps) {
+        Perform(window, step);
+        if (QTest::currentTestFailed()) return;
+        VerifyShowsModel(window);
+        if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("after ") + step));
+    }
+
+    const quillot::CandyGame& game = window.Game();
+    QCOMPARE(QString::fromStdString(game.Row()), row);
+    QCOMPARE(QString::fromStdString(game.CountText()), count);
+    QCOMPARE(game.PlayEnabled(), playEnabled);
+    QCOMPARE(game.HistoryDepth(), depth);
+    QCOMPARE(dealer.Draws(), draws);
+    QList<int> shownPicked;
+    for (int i = 0; i < game.Size(); ++i) {
+        const auto* candy = Find<QLabel>(window, QStringLiteral("Label1_%1").arg(i));
+        if (candy->palette().color(QPalette::Window) == ToColor(quillot::PickedFace)) {
+            shownPicked.append(i);
+        }
+    }
+    QCOMPARE(shownPicked, picked);
+    QVERIFY(QApplication::focusWidget() != nullptr);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    QVERIFY(QApplication::focusWidget()->isEnabled());
+}
+
+void WindowTest::controlsAreNamedAndColoured() {
+    Dealer dealer(QStringLiteral("1011001001"));
+    Quillot window(dealer.Source());
+
+    QVERIFY(window.windowTitle().startsWith(QLatin1String("https://")));
+    QVERIFY(window.windowTitle().endsWith(QLatin1String("  Quillot")));
+    QVERIFY(!window.windowTitle().contains(QLatin1String("example")));
+    // Pictures come at 1x and 2x, so they stay sharp on a screen of twice the density.
+    QCOMPARE(window.windowIcon().availableSizes(), (QList<QSize>{{32, 32}, {64, 64}}));
+    QCOMPARE(Find<QPushButton>(window, QStringLiteral("Command1_0"))->icon().availableSizes(),
+             (QList<QSize>{{73, 30}, {146, 60}}));
+    QCOMPARE(Find<QPushButton>(window, QStringLiteral("Command1_1"))->icon().availableSizes(),
+             (QList<QSize>{{73, 29}, {146, 58}}));
+    QCOMPARE(window.font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(window.font().pointSize(), 12);
+    QCOMPARE(Find<QLabel>(window, QStringLiteral("Label1_0"))->font().pointSize(), 24);
+    QCOMPARE(window.centralWidget()->palette().color(QPalette::Window), QColor(192, 192, 255));
+
+    struct Expected {
+        const char* name;
+        const char* text;
+        const char* accessibleName;
+        QColor face;
+    };
+    const QColor title(255, 192, 128);
+    const Expected controls[] = {
+        {"Label2_0", "Quillot", "Quillot", title},
+        {"Label2_1", "Брой опити", "Брой опити", title},
+        {"Label2_2", "Брой бонбони", "Брой бонбони", title},
+        {"Command1_0", "", "Наляво", title},
+        {"Command1_1", "", "Надясно", title},
+        {"Command1_2", "Undo - ход назад", "Undo - ход назад", QColor(255, 0, 0)},
+    };
+    for (const Expected& control : controls) {
+        const auto* widget = Find<QWidget>(window, QString::fromLatin1(control.name));
+        QVERIFY2(widget != nullptr, control.name);
+        QCOMPARE(widget->accessibleName(), QString::fromUtf8(control.accessibleName));
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            QCOMPARE(label->text(), QString::fromUtf8(control.text));
+            QCOMPARE(label->palette().color(QPalette::Window), control.face);
+        } else {
+            const auto* button = qobject_cast<const QPushButton*>(widget);
+            QVERIFY2(button != nullptr, control.name);
+            QCOMPARE(button->text(), QString::fromUtf8(control.text));
+            QCOMPARE(button->palette().color(QPalette::Button), control.face);
+            QCOMPARE(button->icon().isNull(), button->text().isEmpty() ? false : true);
+        }
+    }
+    QCOMPARE(Find<QPushButton>(window, QStringLiteral("Command1_0"))->iconSize(), QSize(73, 30));
+    QCOMPARE(Find<QPushButton>(window, QStringLiteral("Command1_1"))->iconSize(), QSize(73, 29));
+
+    const auto* list = Find<QListWidget>(window, QStringLiteral("List1_0"));
+    QVERIFY(list != nullptr);
+    QStringList sizes;
+    for (int i = 0; i < list->count(); ++i) sizes << list->item(i)->text();
+    QCOMPARE(sizes, QStringLiteral("10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26")
+                        .split(QLatin1Char(' ')));
+    for (const char* name : {"List1_0", "Text1", "Text2"}) {
+        QVERIFY2(!Find<QWidget>(window, QString::fromLatin1(name))->accessibleName().isEmpty(),
+                 name);
+    }
+    const auto* rules = Find<QPlainTextEdit>(window, QStringLiteral("Text1"));
+    QCOMPARE(rules->document()->blockCount(), 7);
+    QVERIFY(rules->toPlainText().contains(QLatin1String("Quillot")));
+}
+
+void WindowTest::focusFollowsTheListedOrder() {
+    Dealer dealer(QStringLiteral("1011001001"));
+    Quillot window(dealer.Source());
+    window.show();
+    window.activateWindow();  // a display without a window manager activates nothing
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    const QStringList order{"List1_0", "Command1_0", "Command1_1", "Command1_2",
+                            "Text1",   "Text2",      "List1_0"};
+    for (const QString& name : order) {
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (const quillot::CandyLabel* candy : Candies(window)) {
+        QCOMPARE(candy->focusPolicy(), Qt::NoFocus);
+    }
+    // Clicks on candies leave the focus where it was.
+    QTest::mouseClick(Find<QLabel>(window, QStringLiteral("Label1_3")), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1_0"));
+}
+
+void WindowTest::layoutFitsTheFixedClientArea() {
+    Dealer dealer(QStringLiteral("1011001001"));
+    Quillot window(dealer.Source());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QWidget* client = window.centralWidget();
+    QCOMPARE(client->objectName(), QStringLiteral("ClientArea"));
+    QCOMPARE(client->size(), QSize(713, 353));
+    QCOMPARE(window.size(), QSize(713, 353));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+
+    QList<const QWidget*> controls;
+    for (const QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!qobject_cast<const quillot::CandyLabel*>(child) || child->objectName() == "Label1_0") {
+            controls << child;
+        }
+    }
+    QCOMPARE(controls.size(), 10);
+    // No control covers another, except that the count box overlaps the last pixel column
+    // of its caption and lies above it, so that its frame shows whole.
+    const auto* caption = Find<QWidget>(window, QStringLiteral("Label2_1"));
+    const auto* count = Find<QWidget>(window, QStringLiteral("Text2"));
+    QCOMPARE(caption->geometry().intersected(count->geometry()).width(), 1);
+    QVERIFY(client->children().indexOf(count) > client->children().indexOf(caption));
+    for (const QWidget* control : controls) {
+        QVERIFY2(client->rect().contains(control->geometry()), qPrintable(control->objectName()));
+        for (const QWidget* other : controls) {
+            const bool seam =
+                (control == caption && other == count) || (control == count && other == caption);
+            QVERIFY2(control == other || seam || !control->geometry().intersects(other->geometry()),
+                     qPrintable(control->objectName() + QLatin1Char('/') + other->objectName()));
+        }
+    }
+
+    // Captions fit their controls whole.
+    for (const QLabel* label : client->findChildren<QLabel*>()) {
+        const QSize needed = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+        QVERIFY2(needed.width() <= label->contentsRect().width() &&
+                     needed.height() <= label->contentsRect().height(),
+                 qPrintable(label->objectName()));
+    }
+    const auto* undo = Find<QPushButton>(window, QStringLiteral("Command1_2"));
+    QStyleOptionButton option;
+    option.initFrom(undo);
+    const QRect inside =
+        undo->style()->subElementRect(QStyle::SE_PushButtonContents, &option, undo);
+    QVERIFY(undo->fontMetrics().horizontalAdvance(undo->text()) <= inside.width());
+    const auto* list = Find<QListWidget>(window, QStringLiteral("List1_0"));
+    for (int i = 0; i < list->count(); ++i) {
+        const QRect item = list->visualItemRect(list->item(i));
+        QVERIFY(list->fontMetrics().horizontalAdvance(list->item(i)->text()) <= item.width());
+    }
+    // The rules wrap to the width of their box and scroll down.
+    const auto* rules = Find<QPlainTextEdit>(window, QStringLiteral("Text1"));
+    QCOMPARE(rules->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(rules->verticalScrollBar()->isVisible());
+    QVERIFY(rules->verticalScrollBar()->maximum() > 0);
+}
+
+void WindowTest::textsAreQuietAtStartUp() {
+    Dealer dealer(QStringLiteral("1011001001"));
+    Quillot window(dealer.Source());
+    window.show();
+    window.activateWindow();  // a display without a window manager activates nothing
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    const auto* rules = Find<QPlainTextEdit>(window, QStringLiteral("Text1"));
+    const auto* count = Find<QLineEdit>(window, QStringLiteral("Text2"));
+    QVERIFY(rules->isReadOnly());
+    QVERIFY(count->isReadOnly());
+    QVERIFY(!rules->textCursor().hasSelection());
+    QVERIFY(!count->hasSelectedText());
+    QCOMPARE(rules->verticalScrollBar()->value(), 0);
+    // Typing into the text boxes changes nothing.
+    const QString rulesText = rules->toPlainText();
+    QTest::keyClicks(const_cast<QPlainTextEdit*>(rules), QStringLiteral("abc"));
+    QTest::keyClicks(const_cast<QLineEdit*>(count), QStringLiteral("7"));
+    QCOMPARE(rules->toPlainText(), rulesText);
+    QCOMPARE(count->text(), QString());
+}
+
+void WindowTest::picturesHaveTwoScales() {
+    const struct {
+        const char* name;
+        QSize size;
+    } pictures[] = {{"hamburger", {32, 32}}, {"arrow_left", {73, 30}}, {"arrow_right", {73, 29}}};
+    for (const auto& picture : pictures) {
+        const QString base = QStringLiteral(":/quillot/") + QString::fromLatin1(picture.name);
+        QCOMPARE(QImage(base + QStringLiteral(".png")).size(), picture.size);
+        QCOMPARE(QImage(base + QStringLiteral("@2x.png")).size(), picture.size * 2);
+    }
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

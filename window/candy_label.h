@@ -1,0 +1,35 @@
+// One candy of the row: a label that shows a digit on its face colour and reports clicks.
+#pragma once
+
+#include <QLabel>
+
+#include "candy_game.h"
+
+namespace quillot {
+
+class CandyLabel final : public QLabel {
+    Q_OBJECT
+  public:
+    CandyLabel(int index, QWidget* parent);
+
+    int Index() const { return index_; }
+
+    // Shows digit ('0' or '1') on face; touches the widget only when either changed.
+    void Show(char digit, Rgb face);
+
+  signals:
+    // A left-button click that was pressed and released on this candy.
+    void Clicked(int index);
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    int index_;
+    char digit_ = 0;
+    Rgb face_{};
+    bool shown_ = false;
+};
+
+}  // namespace quillot
