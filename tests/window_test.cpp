@@ -15,51 +15,11 @@
 #include "candy_game.h"
 #include "candy_label.h"
 #include "quillot.h"
+#include "support/window_support.h"
 
 namespace {
 
-// Deals the digits of a row string in order, "1011001001" for example: '1' gives the value
-// 0.001, which deals a 1, and '0' gives 0.0; past the end it deals 0s. Counts the draws.
-class Dealer {
-  public:
-    explicit Dealer(QString digits) : digits_(std::move(digits)) {}
-
-    quillot::RandomSource Source() {
-        return [this] {
-            const bool one = draws_ < digits_.size() && digits_[draws_] == QLatin1Char('1');
-            ++draws_;
-            return one ? 0.001f : 0.0f;
-        };
-    }
-    int Draws() const { return static_cast<int>(draws_); }
-
-  private:
-    QString digits_;
-    qsizetype draws_ = 0;
-};
-
-QColor ToColor(quillot::Rgb rgb) {
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
-
-template <typename Widget>
-Widget* Find(const QWidget& window, const QString& name) {
-    return window.findChild<Widget*>(name);
-}
-
-QList<quillot::CandyLabel*> Candies(const QWidget& window) {
-    return window.findChildren<quillot::CandyLabel*>();
-}
-
-// Clicks the size list's entry showing text, through the list's viewport as a user would.
-void ClickSize(QListWidget* list, const QString& text, Qt::KeyboardModifiers modifiers = {}) {
-    const QList<QListWidgetItem*> items = list->findItems(text, Qt::MatchExactly);
-    QVERIFY2(items.size() == 1, qPrintable(text));
-    list->scrollToItem(items.front());
-    const QRect at = list->visualItemRect(items.front());
-    QVERIFY(list->viewport()->rect().contains(at.center()));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, at.center());
-}
+using namespace quillot::testing_support;
 
 // One step of a scripted session: "candy 4", "left", "right", "undo", "size 14",
 // "ctrl-size 10", "key Down", "key Space", "tab".
@@ -93,39 +53,6 @@ void Perform(Quillot& window, const QString& step) {
     } else {
         QFAIL(qPrintable(QStringLiteral("unknown step: ") + step));
     }
-}
-
-// Every widget shows the model: one candy label per position, in place and in order, with the
-// model's digit, face and accessible text; the count box; the play buttons; the chosen size.
-void VerifyShowsModel(const Quillot& window) {
-    const quillot::CandyGame& game = window.Game();
-    const QList<quillot::CandyLabel*> candies = Candies(window);
-    QCOMPARE(candies.size(), game.Size());
-    const QWidget* client = window.centralWidget();
-    for (int i = 0; i < game.Size(); ++i) {
-        const auto* candy = Find<QLabel>(window, QStringLiteral("Label1_%1").arg(i));
-        QVERIFY2(candy != nullptr, qPrintable(QString::number(i)));
-        const QString digit(QLatin1Char(game.Digit(i)));
-        QCOMPARE(candy->text(), digit);
-        QCOMPARE(candy->palette().color(QPalette::Window), ToColor(game.Face(i)));
-        QVERIFY(candy->isVisible());
-        QCOMPARE(candy->geometry(), QRect(8 + 27 * i, 32, 27, 40));
-        QVERIFY(client->rect().contains(candy->geometry()));
-        QCOMPARE(candy->accessibleName(), QStringLiteral("Бонбон %1: %2").arg(i).arg(digit));
-        QVERIFY(candy->accessibleDescription().startsWith(game.Digit(i) == '0'
-                                                              ? QStringLiteral("тъмен шоколад")
-                                                              : QStringLiteral("бял шоколад")));
-    }
-    QCOMPARE(Find<QLineEdit>(window, QStringLiteral("Text2"))->text(),
-             QString::fromStdString(game.CountText()));
-    for (int i = 0; i < 3; ++i) {
-        QCOMPARE(Find<QPushButton>(window, QStringLiteral("Command1_%1").arg(i))->isEnabled(),
-                 game.PlayEnabled());
-    }
-    const auto* list = Find<QListWidget>(window, QStringLiteral("List1_0"));
-    QVERIFY(list->currentItem() != nullptr);
-    QVERIFY(list->currentItem()->isSelected());
-    QCOMPARE(list->currentItem()->text().toInt(), game.Size());
 }
 
 }  // namespace

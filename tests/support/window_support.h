@@ -1,0 +1,95 @@
+// Shared by the window's tests: a dealer of known rows, finding controls by name, clicking
+// the size list as a user would, and the check that every widget shows the model.
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "candy_game.h"
+#include "candy_label.h"
+#include "quillot.h"
+
+namespace quillot::testing_support {
+
+// Deals the digits of a row string in order, "1011001001" for example: '1' gives the value
+// 0.001, which deals a 1, and '0' gives 0.0; past the end it deals 0s. Counts the draws.
+class Dealer {
+  public:
+    explicit Dealer(QString digits) : digits_(std::move(digits)) {}
+
+    quillot::RandomSource Source() {
+        return [this] {
+            const bool one = draws_ < digits_.size() && digits_[draws_] == QLatin1Char('1');
+            ++draws_;
+            return one ? 0.001f : 0.0f;
+        };
+    }
+    int Draws() const { return static_cast<int>(draws_); }
+
+  private:
+    QString digits_;
+    qsizetype draws_ = 0;
+};
+
+inline QColor ToColor(quillot::Rgb rgb) {
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+template <typename Widget>
+Widget* Find(const QWidget& window, const QString& name) {
+    return window.findChild<Widget*>(name);
+}
+
+inline QList<quillot::CandyLabel*> Candies(const QWidget& window) {
+    return window.findChildren<quillot::CandyLabel*>();
+}
+
+// Clicks the size list's entry showing text, through the list's viewport as a user would.
+inline void ClickSize(QListWidget* list, const QString& text,
+                      Qt::KeyboardModifiers modifiers = {}) {
+    const QList<QListWidgetItem*> items = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(items.size() == 1, qPrintable(text));
+    list->scrollToItem(items.front());
+    const QRect at = list->visualItemRect(items.front());
+    QVERIFY(list->viewport()->rect().contains(at.center()));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, at.center());
+}
+
+// Every widget shows the model: one candy label per position, in place and in order, with the
+// model's digit, face and accessible text; the count box; the play buttons; the chosen size.
+inline void VerifyShowsModel(const Quillot& window) {
+    const quillot::CandyGame& game = window.Game();
+    const QList<quillot::CandyLabel*> candies = Candies(window);
+    QCOMPARE(candies.size(), game.Size());
+    const QWidget* client = window.centralWidget();
+    for (int i = 0; i < game.Size(); ++i) {
+        const auto* candy = Find<QLabel>(window, QStringLiteral("Label1_%1").arg(i));
+        QVERIFY2(candy != nullptr, qPrintable(QString::number(i)));
+        const QString digit(QLatin1Char(game.Digit(i)));
+        QCOMPARE(candy->text(), digit);
+        QCOMPARE(candy->palette().color(QPalette::Window), ToColor(game.Face(i)));
+        QVERIFY(candy->isVisible());
+        QCOMPARE(candy->geometry(), QRect(8 + 27 * i, 32, 27, 40));
+        QVERIFY(client->rect().contains(candy->geometry()));
+        QCOMPARE(candy->accessibleName(), QStringLiteral("Бонбон %1: %2").arg(i).arg(digit));
+        QVERIFY(candy->accessibleDescription().startsWith(game.Digit(i) == '0'
+                                                              ? QStringLiteral("тъмен шоколад")
+                                                              : QStringLiteral("бял шоколад")));
+    }
+    QCOMPARE(Find<QLineEdit>(window, QStringLiteral("Text2"))->text(),
+             QString::fromStdString(game.CountText()));
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(Find<QPushButton>(window, QStringLiteral("Command1_%1").arg(i))->isEnabled(),
+                 game.PlayEnabled());
+    }
+    const auto* list = Find<QListWidget>(window, QStringLiteral("List1_0"));
+    QVERIFY(list->currentItem() != nullptr);
+    QVERIFY(list->currentItem()->isSelected());
+    QCOMPARE(list->currentItem()->text().toInt(), game.Size());
+}
+
+}  // namespace quillot::testing_support
