@@ -1,4 +1,4 @@
-// Ends the application right after a widget's first paint, for start-up measurements.
+// Ends the application right after a window's first paint, for start-up measurements.
 #pragma once
 
 #include <QCoreApplication>
@@ -10,10 +10,15 @@
 
 class QuitAfterFirstPaint : public QObject {
 public:
-    explicit QuitAfterFirstPaint(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    // Watches every widget of window's: the first paint of any of them starts the pass that
+    // paints the whole window, and the queued quit runs once that pass is flushed.
+    explicit QuitAfterFirstPaint(QWidget* window) : QObject(window), window_(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
+        if (event->type() == QEvent::Paint && !seen_ && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_) {
             seen_ = true;
             // Queued, so it runs once the paint has been handled and flushed.
             QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
@@ -23,6 +28,7 @@ public:
     }
 
 private:
+    QWidget* window_;
     bool seen_ = false;
 };
 

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Start-up of the real game window against a bare Qt window: medians of the wall time from
-process start to the end of the first paint, and peak RSS, offscreen and on Xvfb.
+process start to the end of the first paint, and peak RSS, offscreen and on Xvfb. A bare
+window with one line of text is measured too: it shows what the font database alone costs.
 
 usage: startup.py BUILD_DIR [RUNS]   (run under xvfb-run for the xcb figures)"""
 
@@ -37,22 +38,26 @@ def main():
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 25
     game = os.path.join(build, "bench", "startup_game")
     bare = os.path.join(build, "bench", "startup_bare")
+    text = os.path.join(build, "bench", "startup_text")
     platforms = ["offscreen"] + (["xcb"] if os.environ.get("DISPLAY") else [])
     for platform in platforms:
-        for name, program in (("game", game), ("bare", bare)):
+        programs = {"game": game, "bare": bare, "text": text}
+        for name, program in programs.items():
             print(f"{platform} {name} {' '.join(plugins(program, platform))}")
-        # Interleaved, so that drift in the machine's load hits both alike.
-        run_once(game, platform)
-        run_once(bare, platform)
-        samples = {"game": [], "bare": []}
+            run_once(program, platform)
+        # Interleaved, so that drift in the machine's load hits all alike.
+        samples = {name: [] for name in programs}
         for _ in range(runs):
-            samples["game"].append(run_once(game, platform))
-            samples["bare"].append(run_once(bare, platform))
-        gt, bt = (statistics.median(t for t, _ in samples[k]) for k in ("game", "bare"))
-        gr, br = (statistics.median(m for _, m in samples[k]) for k in ("game", "bare"))
-        print(f"{platform}: start-up median game {gt * 1000:.1f} ms, bare {bt * 1000:.1f} ms, "
-              f"ratio {gt / bt:.3f}; peak RSS game {gr / 1024:.1f} MiB, bare {br / 1024:.1f} MiB, "
-              f"ratio {gr / br:.3f}  (medians of {runs} runs each)")
+            for name, program in programs.items():
+                samples[name].append(run_once(program, platform))
+        t = {k: statistics.median(s for s, _ in v) for k, v in samples.items()}
+        m = {k: statistics.median(r for _, r in v) / 1024 for k, v in samples.items()}
+        print(f"{platform}: start-up median game {t['game'] * 1000:.1f} ms, bare "
+              f"{t['bare'] * 1000:.1f} ms, ratio {t['game'] / t['bare']:.3f}; peak RSS game "
+              f"{m['game']:.1f} MiB, bare {m['bare']:.1f} MiB, ratio {m['game'] / m['bare']:.3f}")
+        print(f"{platform}: bare window with one line of text {t['text'] * 1000:.1f} ms, "
+              f"{m['text']:.1f} MiB; game against it: start-up {t['game'] / t['text']:.3f}, "
+              f"RSS {m['game'] / m['text']:.3f}  (medians of {runs} runs each)")
 
 
 if __name__ == "__main__":

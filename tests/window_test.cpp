@@ -359,14 +359,27 @@ void WindowTest::textsAreQuietAtStartUp() {
 }
 
 void WindowTest::picturesHaveTwoScales() {
+    Quillot window;
     const struct {
-        const char* name;
+        QIcon icon;
         QSize size;
-    } pictures[] = {{"hamburger", {32, 32}}, {"arrow_left", {73, 30}}, {"arrow_right", {73, 29}}};
+    } pictures[] = {
+        {window.windowIcon(), {32, 32}},
+        {Find<QPushButton>(window, QStringLiteral("Command1_0"))->icon(), {73, 30}},
+        {Find<QPushButton>(window, QStringLiteral("Command1_1"))->icon(), {73, 29}},
+    };
     for (const auto& picture : pictures) {
-        const QString base = QStringLiteral(":/quillot/") + QString::fromLatin1(picture.name);
-        QCOMPARE(QImage(base + QStringLiteral(".png")).size(), picture.size);
-        QCOMPARE(QImage(base + QStringLiteral("@2x.png")).size(), picture.size * 2);
+        const QList<QSize> sizes = picture.icon.availableSizes();
+        QVERIFY2(sizes.contains(picture.size), qPrintable(QString::number(sizes.size())));
+        QVERIFY(sizes.contains(picture.size * 2));
+        // Drawn, not blank: some pixel is opaque.
+        const QImage image = picture.icon.pixmap(picture.size, 1.0).toImage();
+        bool drawn = false;
+        for (int y = 0; y < image.height() && !drawn; ++y) {
+            for (int x = 0; x < image.width() && !drawn; ++x)
+                drawn = qAlpha(image.pixel(x, y)) == 255;
+        }
+        QVERIFY(drawn);
     }
 }
 
