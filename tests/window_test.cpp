@@ -3,11 +3,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include <memory>
@@ -358,28 +360,34 @@ void WindowTest::textsAreQuietAtStartUp() {
     QCOMPARE(count->text(), QString());
 }
 
+// The pictures on show are their drawings, rendered at 1x and at 2x.
 void WindowTest::picturesHaveTwoScales() {
     Quillot window;
     const struct {
         QIcon icon;
+        const char* drawing;
         QSize size;
     } pictures[] = {
-        {window.windowIcon(), {32, 32}},
-        {Find<QPushButton>(window, QStringLiteral("Command1_0"))->icon(), {73, 30}},
-        {Find<QPushButton>(window, QStringLiteral("Command1_1"))->icon(), {73, 29}},
+        {window.windowIcon(), "hamburger", {32, 32}},
+        {Find<QPushButton>(window, QStringLiteral("Command1_0"))->icon(), "arrow_left", {73, 30}},
+        {Find<QPushButton>(window, QStringLiteral("Command1_1"))->icon(), "arrow_right", {73, 29}},
     };
     for (const auto& picture : pictures) {
-        const QList<QSize> sizes = picture.icon.availableSizes();
-        QVERIFY2(sizes.contains(picture.size), qPrintable(QString::number(sizes.size())));
-        QVERIFY(sizes.contains(picture.size * 2));
-        // Drawn, not blank: some pixel is opaque.
-        const QImage image = picture.icon.pixmap(picture.size, 1.0).toImage();
-        bool drawn = false;
-        for (int y = 0; y < image.height() && !drawn; ++y) {
-            for (int x = 0; x < image.width() && !drawn; ++x)
-                drawn = qAlpha(image.pixel(x, y)) == 255;
+        QSvgRenderer drawing(QStringLiteral(QUILLOT_RESOURCES_DIR "/%1.svg").arg(picture.drawing));
+        QVERIFY(drawing.isValid());
+        for (const int scale : {1, 2}) {
+            QImage expected(picture.size * scale, QImage::Format_ARGB32_Premultiplied);
+            expected.fill(Qt::transparent);
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing);
+            drawing.render(&painter);
+            painter.end();
+            const QImage shown = picture.icon.pixmap(picture.size, scale)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(shown.size(), expected.size());
+            QVERIFY2(shown == expected, picture.drawing);
         }
-        QVERIFY(drawn);
     }
 }
 

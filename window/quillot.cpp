@@ -73,8 +73,9 @@ QPixmap RawPicture(const QString& path, qreal ratio) {
     const int height = static_cast<int>(qFromLittleEndian(size[1]));
     if (data.size() != qsizetype(sizeof size) + qsizetype(width) * height * 4) return {};
     const auto* pixels = reinterpret_cast<const uchar*>(data.constData() + sizeof size);
+    // A deep copy: the pixmap may share the image's buffer, and data goes out of scope.
     QPixmap pixmap = QPixmap::fromImage(
-        QImage(pixels, width, height, width * 4, QImage::Format_ARGB32_Premultiplied));
+        QImage(pixels, width, height, width * 4, QImage::Format_ARGB32_Premultiplied).copy());
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
