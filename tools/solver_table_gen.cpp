@@ -133,30 +133,22 @@ void SearchClass(const Job& job, std::vector<std::uint8_t>& distances, LengthSta
                 const std::uint32_t leftPair = y & 3u;
                 const std::uint32_t restRight = y & st::LowMask(n - 2);
                 const std::uint32_t rightPair = y >> (n - 2);
+                // A row not seen yet joins the next level, as its class's smallest member.
+                const auto reach = [&](std::uint32_t x) {
+                    if (seen.Test(x)) return;
+                    std::array<std::uint32_t, 4> m{};
+                    const int count = members(x, m);
+                    const std::uint32_t smallest = *std::min_element(m.begin(), m.begin() + count);
+                    settle(smallest, distance);
+                    next.push_back(smallest);
+                };
                 // Undo a move: the pair at one end goes back to positions p, p + 1.
                 for (int p = 1; p <= n - 2; ++p) {
-                    const std::uint32_t x =
-                        (rest & st::LowMask(p)) | (leftPair << p) | (rest >> p << (p + 2));
-                    if (!seen.Test(x)) {
-                        std::array<std::uint32_t, 4> m{};
-                        const int count = members(x, m);
-                        const std::uint32_t smallest =
-                            *std::min_element(m.begin(), m.begin() + count);
-                        settle(smallest, distance);
-                        next.push_back(smallest);
-                    }
+                    reach((rest & st::LowMask(p)) | (leftPair << p) | (rest >> p << (p + 2)));
                 }
                 for (int p = 0; p < n - 2; ++p) {
-                    const std::uint32_t x = (restRight & st::LowMask(p)) | (rightPair << p) |
-                                            (restRight >> p << (p + 2));
-                    if (!seen.Test(x)) {
-                        std::array<std::uint32_t, 4> m{};
-                        const int count = members(x, m);
-                        const std::uint32_t smallest =
-                            *std::min_element(m.begin(), m.begin() + count);
-                        settle(smallest, distance);
-                        next.push_back(smallest);
-                    }
+                    reach((restRight & st::LowMask(p)) | (rightPair << p) |
+                          (restRight >> p << (p + 2)));
                 }
             }
         } else {

@@ -4,7 +4,6 @@ and checks every control's role, name and state; then wins a game through real c
 
 usage (inside a session bus and an X display): accessibility.py GAME SOLVER"""
 
-import os
 import subprocess
 import sys
 import time
@@ -12,15 +11,6 @@ import time
 import pyatspi
 
 import screen
-
-failures = []
-
-
-def expect(ok, what):
-    if not ok:
-        failures.append(what)
-        print("FAILED:", what)
-
 
 def find_app(name, timeout=20.0):
     deadline = time.monotonic() + timeout
@@ -73,16 +63,15 @@ def click_node(node):
 
 
 def by_name(app, name):
+    """The one control of that name; None when there is none or more than one."""
     matches = [c for c in controls(app) if c["name"] == name]
-    expect(len(matches) == 1, f"one control named {name!r}, found {len(matches)}")
-    return matches[0] if matches else None
+    return matches[0] if len(matches) == 1 else None
 
 
 def main():
     game, solver = sys.argv[1], sys.argv[2]
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    process = subprocess.Popen([game], env=env)
-    try:
+    with screen.Run("accessibility", [game], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1") as run:
+        expect = run.expect
         app = find_app("quillot")
         all_controls = controls(app)
         for c in all_controls:
@@ -93,6 +82,7 @@ def main():
         for name, role in (("Наляво", "push button"), ("Надясно", "push button"),
                            ("Undo - ход назад", "push button")):
             c = by_name(app, name)
+            expect(c is not None, f"one control named {name!r}")
             if c:
                 expect(c["role"] == role and c["enabled"], f"{name}: enabled {role}, got {c}")
         roles = {c["role"] for c in all_controls}
@@ -126,12 +116,7 @@ def main():
             c = by_name(app, name)
             if c:
                 expect(not c["enabled"], f"{name} reports itself disabled after the win")
-        expect(process.poll() is None, "the game is still running")
-    finally:
-        process.terminate()
-        process.wait(timeout=10)
-    print("accessibility:", "failed" if failures else "ok")
-    return 1 if failures else 0
+    return run.status()
 
 
 if __name__ == "__main__":

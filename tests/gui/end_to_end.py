@@ -1,8 +1,6 @@
 """The real game on an X display, used as a person would: it reads the row off the screen,
 clicks two candies and an arrow with the mouse, and checks the colours before and after."""
 
-import os
-import subprocess
 import sys
 
 import screen
@@ -32,17 +30,8 @@ def move_right(row, a):
 
 
 def main():
-    game = sys.argv[1]
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb")
-    process = subprocess.Popen([game], env=env)
-    failures = []
-
-    def expect(ok, what):
-        if not ok:
-            failures.append(what)
-            print("FAILED:", what)
-
-    try:
+    with screen.Run("end-to-end", [sys.argv[1]]) as run:
+        expect = run.expect
         window = screen.wait_for_window("Quillot")
         screen.settle()
         shot = screen.screenshot(window)
@@ -70,13 +59,7 @@ def main():
             expect(undone == moved, f"a solved row stays, got {undone!r}")
         else:
             expect(undone == row, f"undo restores {row!r}, got {undone!r}")
-        expect(process.poll() is None, "the game is still running")
-    finally:
-        process.terminate()
-        process.wait(timeout=10)
-
-    print("end-to-end:", "failed" if failures else "ok")
-    return 1 if failures else 0
+    return run.status()
 
 
 if __name__ == "__main__":

@@ -102,3 +102,31 @@ def candy_colour(shot, origin, i):
 
 def settle():
     time.sleep(float(os.environ.get("QUILLOT_SETTLE", "0.3")))
+
+
+class Run:
+    """The game started on the display, with a list of failed expectations; ends the game and
+    prints a verdict when left."""
+
+    def __init__(self, name, argv, **env):
+        self.name = name
+        self.failures = []
+        self.process = subprocess.Popen(argv, env=dict(os.environ, QT_QPA_PLATFORM="xcb", **env))
+
+    def expect(self, ok, what):
+        if not ok:
+            self.failures.append(what)
+            print("FAILED:", what)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *error):
+        self.expect(self.process.poll() is None, "the game is still running")
+        self.process.terminate()
+        self.process.wait(timeout=10)
+        print(f"{self.name}:", "failed" if self.failures or error[0] else "ok")
+        return False
+
+    def status(self):
+        return 1 if self.failures else 0
