@@ -96,12 +96,15 @@ def main():
         expect(not unnamed, f"every control has a name: {[c['role'] for c in unnamed]}")
 
         # Win the game with real clicks, following the solver, then look at the buttons.
+        pressed = False
         for _ in range(30):
             answer = subprocess.run([solver], input=row + "\n", capture_output=True, text=True,
                                     check=True).stdout.split()
-            if answer[1] == "0":
+            if answer[1] == "0" and pressed:
                 break
-            position, direction = int(answer[2]), answer[3]
+            # A row dealt sorted is not announced until a move: send its first pair left.
+            position, direction = (0, "L") if answer[1] == "0" else (int(answer[2]), answer[3])
+            pressed = True
             by_position = {int(c["name"].removeprefix("Бонбон ").split(":")[0]): c["node"]
                            for c in candies(app)}
             click_node(by_position[position])
