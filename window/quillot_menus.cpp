@@ -60,6 +60,7 @@ QAction* Quillot::AddAction(QMenu* menu, const QString& text, const QList<QKeySe
 }
 
 void Quillot::BuildMenus() {
+    menuBar()->setAccessibleName(tr("Меню"));
     QMenu* game = menuBar()->addMenu(tr("&Игра"));
     game->setObjectName(QStringLiteral("GameMenu"));
     game->setAccessibleName(tr("Игра"));
