@@ -3,10 +3,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
@@ -287,7 +289,14 @@ void WindowTest::layoutFitsTheFixedClientArea() {
     const QWidget* client = window.centralWidget();
     QCOMPARE(client->objectName(), QStringLiteral("ClientArea"));
     QCOMPARE(client->size(), QSize(713, 353));
-    QCOMPARE(window.size(), QSize(713, 353));
+    // The menu bar lies above the client area and the status bar below it, each as wide.
+    const QWidget* menuBar = window.menuBar();
+    const QWidget* statusBar = window.statusBar();
+    QCOMPARE(menuBar->geometry(), QRect(0, 0, 713, menuBar->height()));
+    QCOMPARE(client->geometry(), QRect(0, menuBar->height(), 713, 353));
+    QCOMPARE(statusBar->geometry(),
+             QRect(0, client->geometry().bottom() + 1, 713, statusBar->height()));
+    QCOMPARE(window.size(), QSize(713, menuBar->height() + 353 + statusBar->height()));
     QCOMPARE(window.minimumSize(), window.maximumSize());
 
     QList<const QWidget*> controls;

@@ -1,6 +1,7 @@
 #include "candy_label.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace quillot {
 
@@ -26,7 +27,6 @@ CandyLabel::CandyLabel(int index, QWidget* parent) : QLabel(parent), index_(inde
 
 void CandyLabel::Show(char digit, Rgb face) {
     if (shown_ && digit == digit_ && face == face_) return;
-    const bool picked = face == PickedFace;
     if (!shown_ || digit != digit_) {
         setText(QString(QLatin1Char(digit)));
         setAccessibleName(tr("Бонбон %1: %2").arg(index_).arg(QLatin1Char(digit)));
@@ -35,12 +35,41 @@ void CandyLabel::Show(char digit, Rgb face) {
     colours.setColor(QPalette::Window, ToColor(face));
     colours.setColor(QPalette::WindowText, DigitColor(face));
     setPalette(colours);
-    QString kind = digit == '0' ? tr("тъмен шоколад") : tr("бял шоколад");
-    if (picked) kind += tr(", избран");
-    setAccessibleDescription(kind);
     digit_ = digit;
     face_ = face;
     shown_ = true;
+    Describe();
+}
+
+void CandyLabel::ShowCursor(bool shown) {
+    if (shown == cursorShown_) return;
+    cursorShown_ = shown;
+    Describe();
+    update();
+}
+
+void CandyLabel::Describe() {
+    QString kind = digit_ == '0' ? tr("тъмен шоколад") : tr("бял шоколад");
+    if (face_ == PickedFace) kind += tr(", избран");
+    if (cursorShown_) kind += tr(", под курсора");
+    setAccessibleDescription(kind);
+}
+
+void CandyLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!cursorShown_) return;
+    // Two rings along the edge, dark outside and white inside, so that the outline stands out
+    // on every face while the middle of the face keeps its colour.
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    const QRect outer = rect();
+    const QRect inner = outer.adjusted(3, 3, -3, -3);
+    const QRect middle = outer.adjusted(5, 5, -5, -5);
+    QRegion ring = QRegion(outer).subtracted(QRegion(inner));
+    painter.setClipRegion(ring);
+    painter.fillRect(outer, QColor(0, 0, 160));
+    painter.setClipRegion(QRegion(inner).subtracted(QRegion(middle)));
+    painter.fillRect(inner, QColor(255, 255, 255));
 }
 
 void CandyLabel::mousePressEvent(QMouseEvent* event) {

@@ -16,6 +16,9 @@ class CandyLabel final : public QLabel {
 
     // Shows digit ('0' or '1') on face; touches the widget only when either changed.
     void Show(char digit, Rgb face);
+    // The keyboard cursor: an outline drawn over the face's edge, never a change of the face.
+    void ShowCursor(bool shown);
+    bool CursorShown() const { return cursorShown_; }
 
   signals:
     // A left-button click that was pressed and released on this candy.
@@ -24,12 +27,16 @@ class CandyLabel final : public QLabel {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
+    void Describe();
+
     int index_;
     char digit_ = 0;
     Rgb face_{};
     bool shown_ = false;
+    bool cursorShown_ = false;
 };
 
 }  // namespace quillot

@@ -1,8 +1,10 @@
 #include "quillot.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -109,7 +111,8 @@ Quillot::Quillot(quillot::RandomSource random, QWidget* parent)
     setWindowIcon(Picture(QStringLiteral("hamburger")));
     setFont(SerifFont(12));
     BuildClientArea();
-    // The window takes the size of the client area and of any bars added later, and keeps it.
+    BuildMenus();
+    // The window takes the size of the client area and of its bars, and keeps it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ShowModel();
     Form_Load();
@@ -121,6 +124,8 @@ Quillot::~Quillot() {
     // The size list outlives the model while the window's children are deleted; it must not
     // reach the handlers then.
     list1_->viewport()->removeEventFilter(this);
+    text1_->removeEventFilter(this);
+    text2_->removeEventFilter(this);
     list1_->disconnect(this);
 }
 
@@ -265,6 +270,18 @@ bool Quillot::eventFilter(QObject* watched, QEvent* event) {
                                           event->type() == QEvent::MouseButtonDblClick)) {
         list1RowAtPress_ = list1_->currentRow();
     }
+    if ((watched == text1_ || watched == text2_) && event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (copy_->shortcuts().contains(QKeySequence(key->keyCombination())) &&
+            TextBoxHasSelection(watched)) {
+            key->accept();  // the box copies its selection on the key press that follows
+            return true;
+        }
+        if (IsPlayShortcut(*key)) {
+            key->ignore();  // the window's shortcut takes the key
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -285,6 +302,7 @@ void Quillot::List1_Click(int index) {
     if (index != 0) return;
     const QListWidgetItem* chosen = list1_->currentItem();
     if (chosen == nullptr) return;
+    hints_ = 0;
     game_.ResetGame();
     game_.DealRow(chosen->text().toInt());
     ShowModel();
@@ -340,4 +358,13 @@ void Quillot::ShowModel() {
         list1_->setFocus(Qt::OtherFocusReason);
     }
     for (QPushButton* button : command1_) button->setEnabled(enabled);
+    for (QAction* action : {arrows_[0], arrows_[1], undo_, redo_, hint_}) {
+        if (action != nullptr) action->setEnabled(enabled);
+    }
+
+    cursor_ = std::clamp(cursor_, 0, game_.LastIndex());
+    for (std::size_t i = 0; i < label1_.size(); ++i) {
+        label1_[i]->ShowCursor(cursorShown_ && static_cast<int>(i) == cursor_);
+    }
+    ShowStatus();
 }

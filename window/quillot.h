@@ -5,12 +5,17 @@
 #include <QMainWindow>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "candy_game.h"
 
+class QAction;
+class QKeyEvent;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -20,7 +25,7 @@ class CandyLabel;
 }
 
 // A main window whose central widget, the client area, holds every control at a fixed place;
-// bars added to the main window later leave the client area as it is.
+// the menu bar above it and the status bar below it leave the client area as it is.
 class Quillot final : public QMainWindow {
     Q_OBJECT
   public:
@@ -40,11 +45,51 @@ class Quillot final : public QMainWindow {
     // A play button: 0 sends the pair left, 1 right (each recorded for undo), 2 undoes.
     void Command1_Click(int index);
 
+    // Starts a fresh game on a row of digits 0/1, as a deal would, and selects its size in the
+    // size list without dealing. Returns false and changes nothing for any other text.
+    bool LoadRow(const std::string& row);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildClientArea();
+    // The menu bar, the status bar and the actions behind their shortcuts (quillot_menus.cpp).
+    void BuildMenus();
+    QAction* AddAction(QMenu* menu, const QString& text, const QList<QKeySequence>& keys,
+                       void (Quillot::*slot)());
+    // Whether the key is one of the window's shortcuts that a focused text box must not take.
+    bool IsPlayShortcut(const QKeyEvent& key) const;
+    bool TextBoxHasSelection(const QObject* box) const;
+
+    // What the menus and shortcuts do.
+    void NewRow();
+    void RestartRow();
+    void PressLeft() { PressButton(0); }
+    void PressRight() { PressButton(1); }
+    void PressUndo() { PressButton(2); }
+    // A press of play button index, exactly as a click on it; nothing while it is disabled.
+    void PressButton(int index);
+    void RedoPress();
+    void GiveHint();
+    void OpenRowEntry();
+    void CopyRow();
+    void ShowRules();
+    void ShowAbout();
+    void Quit() { close(); }
+    void CursorLeft() { MoveCursor(-1); }
+    void CursorRight() { MoveCursor(1); }
+    // The first use shows the cursor where it is; later ones move it by step, within the row.
+    void MoveCursor(int step);
+    // Picks the candy under the cursor as a click on it would; first shows the cursor if hidden.
+    void PickAtCursor();
+    void ShowCursor();
+
+    // The status bar after an operation: the result while the row is solved, else nothing.
+    void ShowStatus();
+    void Say(const QString& message);
+    // The fewest moves that win the game's starting row; computed when first needed.
+    int Par();
     // Makes the widgets show the model: candies (created or destroyed to match the row),
     // the count box and the enabled state of the play buttons.
     void ShowModel();
@@ -65,4 +110,18 @@ class Quillot final : public QMainWindow {
     // The size list's selected row when the mouse went down on it, so that a click on the
     // selected entry deals while a click that changes the selection deals only once.
     int list1RowAtPress_ = -1;
+
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QAction* hint_ = nullptr;
+    QAction* copy_ = nullptr;
+    std::array<QAction*, 2> arrows_{};
+    QList<QAction*> actions_;
+    QWidget* rules_ = nullptr;
+
+    int cursor_ = 0;  // the candy under the keyboard cursor
+    bool cursorShown_ = false;
+    int hints_ = 0;  // hints given since the row was dealt or typed in
+    std::string parRow_;
+    int par_ = 0;
 };

@@ -92,7 +92,8 @@ def main():
         texts = [c for c in all_controls if c["role"] == "text"]
         expect(len(texts) >= 2, "the rules text and the count box are text boxes")
         unnamed = [c for c in all_controls if not c["name"] and c["role"] in (
-            "push button", "label", "list", "text", "combo box", "check box")]
+            "push button", "label", "list", "text", "combo box", "check box", "menu bar",
+            "menu item", "popup menu")]
         expect(not unnamed, f"every control has a name: {[c['role'] for c in unnamed]}")
 
         # Win the game with real clicks, following the solver, then look at the buttons.
@@ -119,6 +120,10 @@ def main():
             c = by_name(app, name)
             if c:
                 expect(not c["enabled"], f"{name} reports itself disabled after the win")
+        # The result of the game is read out from the status bar.
+        bars = [c for c in controls(app) if c["role"] == "status bar"]
+        expect(len(bars) == 1 and bars[0]["name"].startswith("Подредено с"),
+               f"the status bar tells the result: {[c['name'] for c in bars]}")
     return run.status()
 
 

@@ -2,7 +2,9 @@
 // the size list as a user would, and the check that every widget shows the model.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,6 +48,24 @@ Widget* Find(const QWidget& window, const QString& name) {
 
 inline QList<quillot::CandyLabel*> Candies(const QWidget& window) {
     return window.findChildren<quillot::CandyLabel*>();
+}
+
+// The window's action whose text, without its mnemonic '&', is text; null when there is none.
+inline QAction* FindAction(const QWidget& window, const QString& text) {
+    for (QAction* action : window.actions()) {
+        if (QString(action->text()).remove(QLatin1Char('&')) == text) return action;
+    }
+    return nullptr;
+}
+
+// Types a key such as "Ctrl+Right", "Alt+Left" or "H" into the focused widget, as a person at
+// the keyboard would: the window's shortcuts see it first.
+inline void TypeKey(const QString& key) {
+    const QKeySequence sequence = QKeySequence::fromString(key, QKeySequence::PortableText);
+    QVERIFY2(sequence.count() == 1, qPrintable(key));
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY2(focused != nullptr, "no widget has the focus");
+    QTest::keyClick(focused, sequence[0].key(), sequence[0].keyboardModifiers());
 }
 
 // Clicks the size list's entry showing text, through the list's viewport as a user would.

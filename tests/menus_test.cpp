@@ -1,0 +1,741 @@
+// Drives the game window's menus, shortcuts, status bar and row dialog with real keys and
+// clicks, and checks that the widgets still show the model after every step.
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+#include <cstdlib>
+#include <optional>
+
+#include "candy_game.h"
+#include "candy_label.h"
+#include "quillot.h"
+#include "row_entry_dialog.h"
+#include "solver.h"
+#include "support/window_support.h"
+
+namespace {
+
+using namespace quillot::testing_support;
+
+const QString Row = QStringLiteral("1011001001");                    // 3 moves at best: 1 L first
+const QString OneMove = QStringLiteral("1100000111");                // 0 R solves it
+const QString SortedRow = QStringLiteral("0000011111");              // dealt sorted
+const QString Row14 = QStringLiteral("01101100110010");              // 4 moves at best
+const QString Row26 = QStringLiteral("10101010101010101010101010");  // 18 moves at best
+
+const QString NoRedo = QStringLiteral("Няма ход за повтаряне.");
+const QString Restarted = QStringLiteral("Редът е започнат отначало.");
+const QString RestartedWithRedo =
+    QStringLiteral("Редът е започнат отначало. Ходовете се повтарят с „Ход напред“.");
+const QString WonInOne = QStringLiteral("Подредено с 1 ход. Най-малко възможни: 1. Без подсказки.");
+
+QStatusBar* StatusOf(Quillot& window) {
+    return window.statusBar();
+}
+
+void Show(Quillot& window) {
+    window.show();
+    window.activateWindow();  // a display without a window manager activates nothing
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// One step of a session: "candy 4" (a click), "left", "right", "undo" (clicks on the
+// buttons), "size 14", "key Ctrl+Right" (typed into the focused widget), "focus Text1",
+// "menu Ход напред" (chosen in its menu).
+void Perform(Quillot& window, const QString& step) {
+    const QString verb = step.section(QLatin1Char(' '), 0, 0);
+    const QString rest = step.section(QLatin1Char(' '), 1);
+    if (verb == QLatin1String("candy")) {
+        auto* candy = Find<QLabel>(window, QStringLiteral("Label1_") + rest);
+        QVERIFY2(candy != nullptr, qPrintable(step));
+        QTest::mouseClick(candy, Qt::LeftButton);
+    } else if (verb == QLatin1String("left") || verb == QLatin1String("right") ||
+               verb == QLatin1String("undo")) {
+        const int index = verb == QLatin1String("left")    ? 0
+                          : verb == QLatin1String("right") ? 1
+                                                           : 2;
+        QTest::mouseClick(Find<QPushButton>(window, QStringLiteral("Command1_%1").arg(index)),
+                          Qt::LeftButton);
+    } else if (verb == QLatin1String("size")) {
+        ClickSize(Find<QListWidget>(window, QStringLiteral("List1_0")), rest);
+    } else if (verb == QLatin1String("key")) {
+        TypeKey(rest);
+    } else if (verb == QLatin1String("focus")) {
+        auto* widget = Find<QWidget>(window, rest);
+        QVERIFY2(widget != nullptr, qPrintable(step));
+        widget->setFocus(Qt::TabFocusReason);
+    } else if (verb == QLatin1String("menu")) {
+        QAction* action = FindAction(window, rest);
+        QVERIFY2(action != nullptr, qPrintable(step));
+        action->trigger();
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown step: ") + step));
+    }
+}
+
+// The menus follow the buttons, and the status bar's message fits it.
+void VerifyMenusShowModel(Quillot& window) {
+    VerifyShowsModel(window);
+    if (QTest::currentTestFailed()) return;
+    const bool enabled = window.Game().PlayEnabled();
+    for (const char* name :
+         {"Двойката наляво", "Двойката надясно", "Ход назад", "Ход напред", "Подсказка"}) {
+        const QAction* action = FindAction(window, QString::fromUtf8(name));
+        QVERIFY2(action != nullptr, name);
+        QVERIFY2(action->isEnabled() == enabled, name);
+    }
+    const QStatusBar* status = StatusOf(window);
+    QVERIFY2(
+        status->fontMetrics().horizontalAdvance(status->currentMessage()) < status->width() - 8,
+        qPrintable(status->currentMessage()));
+}
+
+QList<int> Picked(const Quillot& window) {
+    QList<int> picked;
+    for (int i = 0; i < window.Game().Size(); ++i) {
+        const auto* candy = Find<QLabel>(window, QStringLiteral("Label1_%1").arg(i));
+        if (candy->palette().color(QPalette::Window) == ToColor(quillot::PickedFace)) {
+            picked.append(i);
+        }
+    }
+    return picked;
+}
+
+int CursorAt(const Quillot& window) {
+    int at = -1;
+    for (const quillot::CandyLabel* candy : Candies(window)) {
+        if (candy->CursorShown()) {
+            if (at >= 0) return -2;  // more than one
+            at = candy->Index();
+        }
+    }
+    return at;
+}
+
+int Distance(const std::string& row) {
+    const std::optional<quillot::Hint> hint = quillot::FindHint(row);
+    return hint ? hint->distance : -1;
+}
+
+// The widgets learn of a change of the active window a little after the platform does.
+bool WaitUntilActive(QWidget* window) {
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+QPointer<quillot::RowEntryDialog> OpenRowDialog(Quillot& window) {
+    TypeKey(QStringLiteral("Ctrl+E"));
+    QPointer<quillot::RowEntryDialog> dialog = window.findChild<quillot::RowEntryDialog*>();
+    if (dialog == nullptr || !dialog->isVisible()) return nullptr;
+    dialog->activateWindow();
+    if (!WaitUntilActive(dialog)) return nullptr;
+    return dialog;
+}
+
+}  // namespace
+
+class MenusTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void sessions_data();
+    void sessions();
+    void typedRows_data();
+    void typedRows();
+    void cancelledRowChangesNothing();
+    void hintsSolveInTheDistance_data();
+    void hintsSolveInTheDistance();
+    void copy_data();
+    void copy();
+    void menusAreNamedAndKeysDistinct();
+    void helpShowsRulesAndVersion();
+    void quitClosesTheWindow();
+    void statusBarIsQuietAtStartUp();
+};
+
+void MenusTest::sessions_data() {
+    QTest::addColumn<QString>("digits");  // every row dealt, in order
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("row");    // at the end
+    QTest::addColumn<QString>("count");  // Text2
+    QTest::addColumn<bool>("playEnabled");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("canRedo");
+    QTest::addColumn<int>("draws");
+    QTest::addColumn<QList<int>>("picked");
+    QTest::addColumn<int>("cursor");  // candy with the keyboard cursor, -1 for none
+    QTest::addColumn<QString>("status");
+
+    const QString moved = QStringLiteral("1011100100");  // Row after 4-5 sent right
+    const QString twice = QStringLiteral("1110100100");  // and then 2-3 sent left
+    const QString solved = QStringLiteral("0000011111");
+    const QStringList pairRight{"candy 4", "candy 5", "right"};
+    const QStringList twoPresses{"candy 4", "candy 5", "right", "candy 2", "candy 3", "left"};
+    const QStringList solve{"candy 0", "candy 1", "right"};
+
+    // The play keys are presses of the buttons.
+    QTest::newRow("Ctrl+Right after two picks sends the pair right")
+        << Row << QStringList{"candy 4", "candy 5", "key Ctrl+Right"} << moved << "" << true << 2
+        << false << 10 << QList<int>{} << -1 << "";
+    QTest::newRow("Ctrl+Left after two picks sends the pair left")
+        << Row << QStringList{"candy 5", "candy 4", "key Ctrl+Left"} << "0010111001"
+        << "" << true << 2 << false << 10 << QList<int>{} << -1 << "";
+    QTest::newRow("Ctrl+Z takes the press back as the undo button does")
+        << Row << pairRight + QStringList{"key Ctrl+Z"} << Row << "" << true << 1 << true << 10
+        << QList<int>{} << -1 << "";
+    QTest::newRow("Ctrl+Left without a pair records a press and says why")
+        << Row << QStringList{"candy 2", "candy 5", "key Ctrl+Left"} << Row << "" << true << 2
+        << false << 10 << QList<int>{2, 5} << -1 << "Изберете два съседни бонбона.";
+    QTest::newRow("Ctrl+Z right after a deal changes nothing and says so")
+        << Row << QStringList{"key Ctrl+Z"} << Row << "" << true << 1 << false << 10 << QList<int>{}
+        << -1 << "Няма ход за връщане.";
+    QTest::newRow("the play keys work while the rules text has the focus")
+        << Row << QStringList{"focus Text1", "candy 4", "candy 5", "key Ctrl+Right"} << moved << ""
+        << true << 2 << false << 10 << QList<int>{} << -1 << "";
+    QTest::newRow("the play keys work while the count box has the focus")
+        << Row << QStringList{"focus Text2",    "candy 4",    "candy 5",
+                              "key Ctrl+Right", "key Ctrl+Z", "key Ctrl+Y"}
+        << moved << "" << true << 2 << false << 10 << QList<int>{} << -1 << "";
+    QTest::newRow("the size list keeps its own arrow keys, which deal")
+        << Row + "01010101011" << QStringList{"key Down"} << "01010101011"
+        << "" << true << 1 << false << 21 << QList<int>{} << -1 << "";
+    QTest::newRow("F2 deals a new row of the selected size")
+        << Row + Row14 + "11001100110011"
+        << QStringList{"size 14", "candy 1", "candy 2", "right", "key F2"} << "11001100110011"
+        << "" << true << 1 << false << 38 << QList<int>{} << -1 << "";
+    QTest::newRow("Ctrl+N deals a new row of the selected size")
+        << Row + "0101010101" << QStringList{"candy 3", "key Ctrl+N"} << "0101010101"
+        << "" << true << 1 << false << 20 << QList<int>{} << -1 << "";
+
+    // Redo.
+    QTest::newRow("Ctrl+Y presses again what was taken back")
+        << Row << pairRight + QStringList{"undo", "key Ctrl+Y"} << moved << "" << true << 2 << false
+        << 10 << QList<int>{} << -1 << "";
+    QTest::newRow("Ctrl+Shift+Z presses again what was taken back")
+        << Row << pairRight + QStringList{"undo", "key Ctrl+Shift+Z"} << moved << "" << true << 2
+        << false << 10 << QList<int>{} << -1 << "";
+    QTest::newRow("redo from the menu, twice, replays both presses in order")
+        << Row << twoPresses + QStringList{"undo", "undo", "menu Ход напред", "menu Ход напред"}
+        << twice << "" << true << 3 << false << 10 << QList<int>{} << -1 << "";
+    QTest::newRow("one redo of two presses taken back leaves the other to redo")
+        << Row << twoPresses + QStringList{"undo", "undo", "key Ctrl+Y"} << moved << "" << true << 2
+        << true << 10 << QList<int>{} << -1 << "";
+    QTest::newRow("nothing to redo says so")
+        << Row << QStringList{"key Ctrl+Y"} << Row << "" << true << 1 << false << 10 << QList<int>{}
+        << -1 << NoRedo;
+    QTest::newRow("a new press forgets what was taken back")
+        << Row << pairRight + QStringList{"undo", "left", "key Ctrl+Y"} << Row << "" << true << 2
+        << false << 10 << QList<int>{} << -1 << NoRedo;
+    QTest::newRow("a new row forgets what was taken back")
+        << Row + "0101010101" << pairRight + QStringList{"undo", "key F2", "key Ctrl+Y"}
+        << "0101010101"
+        << "" << true << 1 << false << 20 << QList<int>{} << -1 << NoRedo;
+    QTest::newRow("redo of a press that moved nothing only lengthens the history")
+        << Row << QStringList{"left", "undo", "key Ctrl+Y"} << Row << "" << true << 2 << false << 10
+        << QList<int>{} << -1 << "Повторено е натискане, което не премести двойка.";
+
+    // Restart.
+    QTest::newRow("restart goes back to the dealt row and keeps the presses to redo")
+        << Row << twoPresses + QStringList{"key Ctrl+R"} << Row << "" << true << 1 << true << 10
+        << QList<int>{} << -1 << RestartedWithRedo;
+    QTest::newRow("restart with nothing played")
+        << Row << QStringList{"menu Започни отначало"} << Row << "" << true << 1 << false << 10
+        << QList<int>{} << -1 << Restarted;
+    QTest::newRow("restart clears the picks")
+        << Row << QStringList{"candy 3", "key Ctrl+R"} << Row << "" << true << 1 << false << 10
+        << QList<int>{} << -1 << Restarted;
+    QTest::newRow("restart, then redo twice, replays the whole game")
+        << Row << twoPresses + QStringList{"key Ctrl+R", "key Ctrl+Y", "key Ctrl+Y"} << twice << ""
+        << true << 3 << false << 10 << QList<int>{} << -1 << "";
+    QTest::newRow("restart after the win unlocks play")
+        << OneMove << solve + QStringList{"key Ctrl+R"} << OneMove << "" << true << 1 << true << 10
+        << QList<int>{} << -1 << RestartedWithRedo;
+    QTest::newRow("redo of the solving press after a restart solves again and locks")
+        << OneMove << solve + QStringList{"key Ctrl+R", "key Ctrl+Y"} << solved << "1" << false << 2
+        << false << 10 << QList<int>{} << -1 << WonInOne;
+
+    // The lock.
+    QTest::newRow("after the win the play keys and the hint do nothing")
+        << OneMove
+        << solve + QStringList{"candy 3",    "candy 4",    "key Ctrl+Left", "key Ctrl+Right",
+                               "key Ctrl+Z", "key Ctrl+Y", "key H"}
+        << solved << "1" << false << 2 << false << 10 << QList<int>{3, 4} << -1 << WonInOne;
+
+    // The result of a game.
+    QTest::newRow("the win tells the player's count beside the fewest moves")
+        << OneMove << QStringList{"candy 0", "candy 1", "left"} + solve << solved << "2" << false
+        << 3 << false << 10 << QList<int>{} << -1
+        << "Подредено с 2 хода. Най-малко възможни: 1. Без подсказки.";
+    QTest::newRow("a move taken back is not counted in the result")
+        << OneMove << QStringList{"candy 0", "candy 1", "left", "undo"} + solve << solved << "1"
+        << false << 2 << false << 10 << QList<int>{} << -1 << WonInOne;
+    QTest::newRow("a hint picks the first pair of a shortest solution")
+        << Row << QStringList{"key H"} << Row << "" << true << 1 << false << 10 << QList<int>{1, 2}
+        << -1 << "Подсказка: изпратете избраната двойка наляво. Остават най-малко 3 хода.";
+    QTest::newRow("the hint works while the rules text has the focus")
+        << OneMove << QStringList{"focus Text1", "key H"} << OneMove << "" << true << 1 << false
+        << 10 << QList<int>{0, 1} << -1
+        << "Подсказка: изпратете избраната двойка надясно. Остава най-малко 1 ход.";
+    QTest::newRow("a click after a hint clears the hint")
+        << Row << QStringList{"key H", "candy 5"} << Row << "" << true << 1 << false << 10
+        << QList<int>{2, 5} << -1 << "";
+    QTest::newRow("the win counts one hint")
+        << OneMove << QStringList{"key H", "key Ctrl+Right"} << solved << "1" << false << 2 << false
+        << 10 << QList<int>{} << -1 << "Подредено с 1 ход. Най-малко възможни: 1. С 1 подсказка.";
+    QTest::newRow("the win counts two hints")
+        << OneMove << QStringList{"key H", "menu Подсказка", "key Ctrl+Right"} << solved << "1"
+        << false << 2 << false << 10 << QList<int>{} << -1
+        << "Подредено с 1 ход. Най-малко възможни: 1. С 2 подсказки.";
+    QTest::newRow("hints given before a restart still count")
+        << OneMove << QStringList{"key H", "key Ctrl+Right", "key Ctrl+R"} + solve << solved << "1"
+        << false << 2 << false << 10 << QList<int>{} << -1
+        << "Подредено с 1 ход. Най-малко възможни: 1. С 1 подсказка.";
+    QTest::newRow("a new row starts without hints")
+        << OneMove + OneMove << QStringList{"key H", "key F2"} + solve << solved << "1" << false
+        << 2 << false << 20 << QList<int>{} << -1 << WonInOne;
+    QTest::newRow("a row dealt sorted: the hint keeps it sorted")
+        << SortedRow << QStringList{"key H"} << SortedRow << "" << true << 1 << false << 10
+        << QList<int>{0, 1} << -1
+        << "Подсказка: изпратете избраната двойка наляво. Остава най-малко 1 ход.";
+    QTest::newRow("a row dealt sorted is won by one press")
+        << SortedRow << QStringList{"key H", "key Ctrl+Left"} << SortedRow << "1" << false << 2
+        << false << 10 << QList<int>{} << -1
+        << "Подредено с 1 ход. Най-малко възможни: 1. С 1 подсказка.";
+
+    // Picking from the keyboard.
+    QTest::newRow("the first Alt+Right shows the cursor where it is")
+        << Row << QStringList{"key Alt+Right"} << Row << "" << true << 1 << false << 10
+        << QList<int>{} << 0 << "Курсорът е на бонбон 0: бял шоколад.";
+    QTest::newRow("the first Ctrl+Return only shows the cursor")
+        << Row << QStringList{"key Ctrl+Return"} << Row << "" << true << 1 << false << 10
+        << QList<int>{} << 0 << "Курсорът е на бонбон 0: бял шоколад.";
+    QTest::newRow("Alt+Right moves the cursor and Ctrl+Return picks as a click")
+        << Row << QStringList{"key Alt+Right", "key Alt+Right",  "key Alt+Right",
+                              "key Alt+Right", "key Alt+Right",  "key Ctrl+Return",
+                              "key Alt+Right", "key Ctrl+Enter", "key Ctrl+Right"}
+        << moved << "" << true << 2 << false << 10 << QList<int>{} << 5 << "";
+    QTest::newRow("the cursor says when its candy is picked")
+        << Row << QStringList{"key Alt+Left", "key Ctrl+Return", "key Alt+Right", "key Alt+Left"}
+        << Row << "" << true << 1 << false << 10 << QList<int>{0} << 0
+        << "Курсорът е на бонбон 0: бял шоколад, избран.";
+    QTest::newRow("the cursor stops at both ends")
+        << Row
+        << QStringList{"key Alt+Left", "key Alt+Left", "key Alt+Right", "key Alt+Left",
+                       "key Alt+Left"}
+        << Row << "" << true << 1 << false << 10 << QList<int>{} << 0
+        << "Курсорът е на бонбон 0: бял шоколад.";
+    QStringList toTheEnd{"size 26"};
+    for (int i = 0; i < 27; ++i) toTheEnd << "key Alt+Right";
+    QTest::newRow("the cursor stops at the right end")
+        << Row + Row26 << toTheEnd << Row26 << "" << true << 1 << false << 36 << QList<int>{} << 25
+        << "Курсорът е на бонбон 25: тъмен шоколад.";
+    QTest::newRow("the cursor stays inside a shorter row")
+        << Row + Row26 + Row << toTheEnd + QStringList{"size 10"} << Row << "" << true << 1 << false
+        << 46 << QList<int>{} << 9 << "";
+}
+
+void MenusTest::sessions() {
+    QFETCH(QString, digits);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, row);
+    QFETCH(QString, count);
+    QFETCH(bool, playEnabled);
+    QFETCH(int, depth);
+    QFETCH(bool, canRedo);
+    QFETCH(int, draws);
+    QFETCH(QList<int>, picked);
+    QFETCH(int, cursor);
+    QFETCH(QString, status);
+
+    Dealer dealer(digits);
+    Quillot window(dealer.Source());
+    Show(window);
+    if (QTest::currentTestFailed()) return;
+    VerifyMenusShowModel(window);
+    for (const QString& step : steps) {
+        Perform(window, step);
+        if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("at ") + step));
+        VerifyMenusShowModel(window);
+        if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("after ") + step));
+    }
+
+    const quillot::CandyGame& game = window.Game();
+    QCOMPARE(QString::fromStdString(game.Row()), row);
+    QCOMPARE(QString::fromStdString(game.CountText()), count);
+    QCOMPARE(game.PlayEnabled(), playEnabled);
+    QCOMPARE(game.HistoryDepth(), depth);
+    QCOMPARE(game.CanRedo(), canRedo);
+    QCOMPARE(dealer.Draws(), draws);
+    QCOMPARE(Picked(window), picked);
+    QCOMPARE(CursorAt(window), cursor);
+    QCOMPARE(StatusOf(window)->currentMessage(), status);
+}
+
+void MenusTest::typedRows_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("typed");    // typed key by key, else pasted
+    QTest::addColumn<bool>("clickOk");  // confirmed with the button, else with Enter
+    QTest::addColumn<QString>("row");   // the row started, empty for a bad text
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("selected");  // the character selected in the text box
+
+    const QString sizes = QStringLiteral(", а трябва да са от 10 до 26.");
+    QTest::newRow("ten digits typed") << "0100110111" << true << false << "0100110111"
+                                      << ""
+                                      << "";
+    QTest::newRow("ten digits with the button") << "0100110111" << true << true << "0100110111"
+                                                << ""
+                                                << "";
+    QTest::newRow("twenty-six digits pasted") << Row26 << false << false << Row26 << ""
+                                              << "";
+    QTest::newRow("spaces between and around the digits")
+        << "  1 0 1 1 0 0 1 0 0 1 1 1  " << false << false << "101100100111"
+        << ""
+        << "";
+    QTest::newRow("the row already shown, size unchanged") << Row << false << false << Row << ""
+                                                           << "";
+    QTest::newRow("empty") << "" << true << false << ""
+                           << "Въведете поне 10 цифри 0 и 1."
+                           << "";
+    QTest::newRow("only spaces") << "    " << false << true << ""
+                                 << "Въведете поне 10 цифри 0 и 1."
+                                 << "";
+    QTest::newRow("one digit") << "1" << true << false << ""
+                               << "Редът има 1 цифра" + sizes << "";
+    QTest::newRow("nine digits") << "101100100" << true << false << ""
+                                 << "Редът има 9 цифри" + sizes << "";
+    QTest::newRow("twenty-seven digits") << Row26 + "1" << false << false << ""
+                                         << "Редът има 27 цифри" + sizes << "";
+    QTest::newRow("a paste of 100000 digits")
+        << QString(100000, QLatin1Char('1')) << false << false << ""
+        << "Редът има 100000 цифри" + sizes << "";
+    QTest::newRow("a paste of 100000 characters ending in a letter")
+        << QString(99999, QLatin1Char('0')) + "x" << false << false << ""
+        << "Знакът „x“ на позиция 100000 не е 0 или 1."
+        << "x";
+    QTest::newRow("a letter") << "10110x1001" << true << false << ""
+                              << "Знакът „x“ на позиция 6 не е 0 или 1."
+                              << "x";
+    QTest::newRow("another digit") << "1011021001" << true << false << ""
+                                   << "Знакът „2“ на позиция 6 не е 0 или 1."
+                                   << "2";
+    QTest::newRow("a comma after spaces") << "1 0 1,1 0 0 1 0 0 1" << true << false << ""
+                                          << "Знакът „,“ на позиция 6 не е 0 или 1."
+                                          << ",";
+    QTest::newRow("a Cyrillic o instead of a zero") << "1о11001001" << false << false << ""
+                                                    << "Знакът „о“ на позиция 2 не е 0 или 1."
+                                                    << "о";
+    QTest::newRow("a full-width one") << "10110１1001" << false << false << ""
+                                      << "Знакът „１“ на позиция 6 не е 0 или 1."
+                                      << "１";
+    QTest::newRow("an Arabic-Indic three") << "٣011001001" << false << false << ""
+                                           << "Знакът „٣“ на позиция 1 не е 0 или 1."
+                                           << "٣";
+    QTest::newRow("a digit beyond the first plane, counted as one character")
+        << "1𝟙011001001" << false << false << ""
+        << "Знакът „𝟙“ на позиция 2 не е 0 или 1."
+        << "𝟙";
+    QTest::newRow("a no-break space is named by its code")
+        << "10\u00A011001001" << false << false << ""
+        << "Знакът U+00A0 на позиция 3 не е 0 или 1."
+        << "\u00A0";
+}
+
+void MenusTest::typedRows() {
+    QFETCH(QString, text);
+    QFETCH(bool, typed);
+    QFETCH(bool, clickOk);
+    QFETCH(QString, row);
+    QFETCH(QString, message);
+    QFETCH(QString, selected);
+
+    Dealer dealer(Row);
+    Quillot window(dealer.Source());
+    Show(window);
+    if (QTest::currentTestFailed()) return;
+    for (const char* step : {"candy 4", "candy 5", "right", "candy 2"}) {
+        Perform(window, QString::fromLatin1(step));
+    }
+    const quillot::CandyGame& game = window.Game();
+    const std::string rowBefore = game.Row();
+    const int depthBefore = game.HistoryDepth();
+
+    QPointer<quillot::RowEntryDialog> dialog = OpenRowDialog(window);
+    QVERIFY(dialog != nullptr);
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("RowText"));
+    QVERIFY(edit != nullptr);
+    QCOMPARE(QApplication::focusWidget(), edit);
+    if (typed) {
+        QTest::keyClicks(edit, text);
+    } else {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(edit->text(), text);
+    if (clickOk) {
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    } else {
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    if (!row.isEmpty()) {
+        QVERIFY(dialog == nullptr || !dialog->isVisible());
+        window.activateWindow();  // a display without a window manager activates nothing
+        QVERIFY(WaitUntilActive(&window));
+        QCOMPARE(QString::fromStdString(game.Row()), row);
+        QCOMPARE(game.HistoryDepth(), 1);
+        QCOMPARE(game.FirstPick(), quillot::NoPick);
+        QCOMPARE(game.SecondPick(), quillot::NoPick);
+        QCOMPARE(game.MoveCount(), 0);
+        QVERIFY(game.PlayEnabled());
+        QVERIFY(!game.CanRedo());
+        QCOMPARE(dealer.Draws(), 10);  // the size list followed the row without dealing
+        QVERIFY(StatusOf(window)->currentMessage().isEmpty());
+        VerifyMenusShowModel(window);
+        // The typed row plays as a dealt one, and restarts to itself.
+        TypeKey(QStringLiteral("H"));
+        TypeKey(QStringLiteral("Ctrl+Right"));
+        TypeKey(QStringLiteral("Ctrl+Left"));
+        TypeKey(QStringLiteral("Ctrl+R"));
+        QCOMPARE(QString::fromStdString(game.Row()), row);
+        VerifyMenusShowModel(window);
+        return;
+    }
+    QVERIFY(dialog != nullptr && dialog->isVisible());
+    const auto* shown = dialog->findChild<QLabel*>(QStringLiteral("RowMessage"));
+    QVERIFY(shown != nullptr && shown->isVisible());
+    QCOMPARE(shown->text(), message);
+    QCOMPARE(edit->selectedText(), selected);
+    QCOMPARE(edit->text(), text);  // kept for mending
+    QCOMPARE(game.Row(), rowBefore);
+    QCOMPARE(game.HistoryDepth(), depthBefore);
+    QCOMPARE(game.FirstPick(), 2);
+    QCOMPARE(dealer.Draws(), 10);
+    // Mending the text hides the old reason; Escape leaves the game as it was.
+    QTest::keyClick(edit, Qt::Key_1);
+    QVERIFY(!shown->isVisible());
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QVERIFY(dialog == nullptr || !dialog->isVisible());
+    QCOMPARE(game.Row(), rowBefore);
+    QCOMPARE(game.HistoryDepth(), depthBefore);
+    VerifyMenusShowModel(window);
+}
+
+void MenusTest::cancelledRowChangesNothing() {
+    Dealer dealer(Row);
+    Quillot window(dealer.Source());
+    Show(window);
+    if (QTest::currentTestFailed()) return;
+    Perform(window, QStringLiteral("candy 3"));
+    QPointer<quillot::RowEntryDialog> dialog = OpenRowDialog(window);
+    QVERIFY(dialog != nullptr);
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("RowText"));
+    QTest::keyClicks(edit, QStringLiteral("0100110111"));
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    QVERIFY(dialog == nullptr || !dialog->isVisible());
+    QCOMPARE(QString::fromStdString(window.Game().Row()), Row);
+    QCOMPARE(window.Game().FirstPick(), 3);
+    QCOMPARE(dealer.Draws(), 10);
+    VerifyMenusShowModel(window);
+}
+
+void MenusTest::hintsSolveInTheDistance_data() {
+    QTest::addColumn<QString>("row");
+    QTest::newRow("1011001001, 3 moves") << Row;
+    QTest::newRow("1100000111, 1 move") << OneMove;
+    QTest::newRow("0000011111, sorted, won by 1 press") << SortedRow;
+    QTest::newRow("01101100110010, 4 moves") << Row14;
+    QTest::newRow("alternating 26, 18 moves") << Row26;
+}
+
+// Hint after hint, each press of the arrow the hint names brings the row one move closer, and
+// the row is solved in exactly its distance.
+void MenusTest::hintsSolveInTheDistance() {
+    QFETCH(QString, row);
+    Dealer dealer(row.size() == 10 ? row : Row + row);
+    Quillot window(dealer.Source());
+    Show(window);
+    if (QTest::currentTestFailed()) return;
+    if (row.size() != 10) Perform(window, QStringLiteral("size %1").arg(row.size()));
+    const quillot::CandyGame& game = window.Game();
+    QCOMPARE(QString::fromStdString(game.Row()), row);
+
+    const int par = std::max(1, Distance(row.toStdString()));
+    int presses = 0;
+    while (game.PlayEnabled() && presses < 30) {
+        const int before = Distance(game.Row());
+        TypeKey(QStringLiteral("H"));
+        VerifyMenusShowModel(window);
+        const int remaining = std::max(1, before);
+        const QString message = StatusOf(window)->currentMessage();
+        const bool left = message.contains(QStringLiteral("двойка наляво."));
+        QVERIFY2(left || message.contains(QStringLiteral("двойка надясно.")), qPrintable(message));
+        QVERIFY2(message.endsWith(
+                     remaining == 1 ? QStringLiteral("Остава най-малко 1 ход.")
+                                    : QStringLiteral("Остават най-малко %1 хода.").arg(remaining)),
+                 qPrintable(message));
+        QCOMPARE(game.SecondPick(), game.FirstPick() + 1);
+        QCOMPARE(Picked(window), (QList<int>{game.FirstPick(), game.SecondPick()}));
+
+        TypeKey(left ? QStringLiteral("Ctrl+Left") : QStringLiteral("Ctrl+Right"));
+        ++presses;
+        VerifyMenusShowModel(window);
+        QCOMPARE(Distance(game.Row()), std::max(0, before - 1));
+    }
+    QCOMPARE(presses, par);
+    QCOMPARE(QString::fromStdString(game.CountText()), QString::number(par));
+    const QString moves = par == 1 ? QStringLiteral("1 ход") : QStringLiteral("%1 хода").arg(par);
+    const QString hints =
+        par == 1 ? QStringLiteral("1 подсказка") : QStringLiteral("%1 подсказки").arg(par);
+    QCOMPARE(StatusOf(window)->currentMessage(),
+             QStringLiteral("Подредено с %1. Най-малко възможни: %2. С %3.")
+                 .arg(moves)
+                 .arg(par)
+                 .arg(hints));
+}
+
+void MenusTest::copy_data() {
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("clipboard");  // "rules" stands for the whole rules text
+    QTest::addColumn<QString>("status");
+
+    const QString copied = QStringLiteral("Редът 1011001001 е копиран.");
+    QTest::newRow("Ctrl+C with the size list focused copies the row")
+        << Row << QStringList{"key Ctrl+C"} << Row << copied;
+    QTest::newRow("the menu copies the row as it is after a move")
+        << Row << QStringList{"candy 4", "candy 5", "right", "menu Копирай реда"} << "1011100100"
+        << "Редът 1011100100 е копиран.";
+    QTest::newRow("Ctrl+C in the rules text copies its selection")
+        << Row << QStringList{"focus Text1", "key Ctrl+A", "key Ctrl+C"} << "rules"
+        << "";
+    QTest::newRow("Ctrl+C in the rules text with nothing selected copies the row")
+        << Row << QStringList{"focus Text1", "key Ctrl+C"} << Row << copied;
+    QTest::newRow("Ctrl+C in the count box copies its selected count")
+        << OneMove
+        << QStringList{"candy 0", "candy 1", "right", "focus Text2", "key Ctrl+A", "key Ctrl+C"}
+        << "1" << WonInOne;
+    QTest::newRow("Ctrl+C in the count box with nothing selected copies the row")
+        << Row << QStringList{"focus Text2", "key Ctrl+C"} << Row << copied;
+}
+
+void MenusTest::copy() {
+    QFETCH(QString, digits);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, status);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    Dealer dealer(digits);
+    Quillot window(dealer.Source());
+    Show(window);
+    if (QTest::currentTestFailed()) return;
+    for (const QString& step : steps) {
+        Perform(window, step);
+        if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("at ") + step));
+    }
+    if (clipboard == QLatin1String("rules")) {
+        clipboard = Find<QPlainTextEdit>(window, QStringLiteral("Text1"))->toPlainText();
+        QVERIFY(clipboard.size() > 100);
+    }
+    // A selection copied from a text box holds paragraph separators where lines end.
+    QCOMPARE(QGuiApplication::clipboard()->text().replace(QChar(0x2029), QLatin1Char('\n')),
+             clipboard);
+    QCOMPARE(StatusOf(window)->currentMessage(), status);
+    VerifyMenusShowModel(window);
+}
+
+void MenusTest::menusAreNamedAndKeysDistinct() {
+    Dealer dealer(Row);
+    Quillot window(dealer.Source());
+    QStringList titles;
+    QStringList items;
+    QList<QKeySequence> keys;
+    for (QAction* menuAction : window.menuBar()->actions()) {
+        QMenu* menu = menuAction->menu();
+        QVERIFY(menu != nullptr);
+        titles << menuAction->text().remove(QLatin1Char('&'));
+        QCOMPARE(menu->accessibleName(), titles.back());
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
+            QVERIFY(!action->text().isEmpty());
+            items << action->text().remove(QLatin1Char('&'));
+            keys << action->shortcuts();
+        }
+    }
+    QCOMPARE(titles, (QStringList{"Игра", "Помощ"}));
+    for (const char* required :
+         {"Нов ред", "Започни отначало", "Ход назад", "Ход напред", "Подсказка", "Въведи ред…",
+          "Копирай реда", "Изход", "Правила", "За играта"}) {
+        QVERIFY2(items.contains(QString::fromUtf8(required)), required);
+    }
+    // Each key does one thing, and none takes a key the size list moves its selection with.
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        QVERIFY2(keys.indexOf(keys[i], i + 1) < 0, qPrintable(keys[i].toString()));
+        const QKeyCombination key = keys[i][0];
+        const bool listKey =
+            (key.keyboardModifiers() & ~Qt::ShiftModifier) == 0 &&
+            (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down || key.key() == Qt::Key_Left ||
+             key.key() == Qt::Key_Right || key.key() == Qt::Key_Home || key.key() == Qt::Key_End ||
+             key.key() == Qt::Key_PageUp || key.key() == Qt::Key_PageDown ||
+             key.key() == Qt::Key_Space || key.key() == Qt::Key_Tab);
+        QVERIFY2(!listKey, qPrintable(keys[i].toString()));
+    }
+}
+
+void MenusTest::helpShowsRulesAndVersion() {
+    Dealer dealer(Row);
+    Quillot window(dealer.Source());
+    Show(window);
+    if (QTest::currentTestFailed()) return;
+    TypeKey(QStringLiteral("F1"));
+    auto* rules = window.findChild<QDialog*>(QStringLiteral("RulesDialog"));
+    QVERIFY(rules != nullptr && rules->isVisible());
+    QCOMPARE(rules->windowTitle(), QStringLiteral("Правила"));
+    QCOMPARE(rules->findChild<QPlainTextEdit*>()->toPlainText(),
+             Find<QPlainTextEdit>(window, QStringLiteral("Text1"))->toPlainText());
+    rules->close();
+
+    FindAction(window, QStringLiteral("За играта"))->trigger();
+    auto* about = window.findChild<QMessageBox*>(QStringLiteral("AboutBox"));
+    QVERIFY(about != nullptr && about->isVisible());
+    QCOMPARE(about->text(), QStringLiteral("Quillot, версия " QUILLOT_VERSION));
+    QVERIFY(!about->informativeText().isEmpty());
+    about->close();
+    VerifyMenusShowModel(window);
+}
+
+void MenusTest::quitClosesTheWindow() {
+    Dealer dealer(Row);
+    Quillot window(dealer.Source());
+    Show(window);
+    if (QTest::currentTestFailed()) return;
+    TypeKey(QStringLiteral("Ctrl+Q"));
+    QVERIFY(!window.isVisible());
+}
+
+void MenusTest::statusBarIsQuietAtStartUp() {
+    Dealer dealer(Row);
+    Quillot window(dealer.Source());
+    Show(window);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(StatusOf(window)->isVisible());
+    QVERIFY(StatusOf(window)->currentMessage().isEmpty());
+    QCOMPARE(CursorAt(window), -1);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("List1_0"));
+}
+
+QTEST_MAIN(MenusTest)
+#include "menus_test.moc"
