@@ -55,22 +55,10 @@ void Show(Quillot& window) {
 // buttons), "size 14", "key Ctrl+Right" (typed into the focused widget), "focus Text1",
 // "menu Ход напред" (chosen in its menu).
 void Perform(Quillot& window, const QString& step) {
+    if (PerformClick(window, step)) return;
     const QString verb = step.section(QLatin1Char(' '), 0, 0);
     const QString rest = step.section(QLatin1Char(' '), 1);
-    if (verb == QLatin1String("candy")) {
-        auto* candy = Find<QLabel>(window, QStringLiteral("Label1_") + rest);
-        QVERIFY2(candy != nullptr, qPrintable(step));
-        QTest::mouseClick(candy, Qt::LeftButton);
-    } else if (verb == QLatin1String("left") || verb == QLatin1String("right") ||
-               verb == QLatin1String("undo")) {
-        const int index = verb == QLatin1String("left")    ? 0
-                          : verb == QLatin1String("right") ? 1
-                                                           : 2;
-        QTest::mouseClick(Find<QPushButton>(window, QStringLiteral("Command1_%1").arg(index)),
-                          Qt::LeftButton);
-    } else if (verb == QLatin1String("size")) {
-        ClickSize(Find<QListWidget>(window, QStringLiteral("List1_0")), rest);
-    } else if (verb == QLatin1String("key")) {
+    if (verb == QLatin1String("key")) {
         TypeKey(rest);
     } else if (verb == QLatin1String("focus")) {
         auto* widget = Find<QWidget>(window, rest);

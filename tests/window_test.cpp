@@ -28,23 +28,11 @@ using namespace quillot::testing_support;
 // One step of a scripted session: "candy 4", "left", "right", "undo", "size 14",
 // "ctrl-size 10", "key Down", "key Space", "tab".
 void Perform(Quillot& window, const QString& step) {
+    if (PerformClick(window, step)) return;
     const QStringList words = step.split(QLatin1Char(' '));
     const QString& verb = words.front();
     auto* list = Find<QListWidget>(window, QStringLiteral("List1_0"));
-    if (verb == QLatin1String("candy")) {
-        auto* candy = Find<QLabel>(window, QStringLiteral("Label1_") + words[1]);
-        QVERIFY2(candy != nullptr, qPrintable(step));
-        QTest::mouseClick(candy, Qt::LeftButton);
-    } else if (verb == QLatin1String("left") || verb == QLatin1String("right") ||
-               verb == QLatin1String("undo")) {
-        const int index = verb == QLatin1String("left")    ? 0
-                          : verb == QLatin1String("right") ? 1
-                                                           : 2;
-        QTest::mouseClick(Find<QPushButton>(window, QStringLiteral("Command1_%1").arg(index)),
-                          Qt::LeftButton);
-    } else if (verb == QLatin1String("size")) {
-        ClickSize(list, words[1]);
-    } else if (verb == QLatin1String("ctrl-size")) {
+    if (verb == QLatin1String("ctrl-size")) {
         ClickSize(list, words[1], Qt::ControlModifier);
     } else if (verb == QLatin1String("key") || verb == QLatin1String("tab")) {
         QWidget* focused = QApplication::focusWidget();

@@ -112,4 +112,34 @@ inline void VerifyShowsModel(const Quillot& window) {
     QCOMPARE(list->currentItem()->text().toInt(), game.Size());
 }
 
+// The steps of a session that are mouse clicks: "candy 4", "left", "right", "undo" (the
+// buttons) and "size 14" (the size list). Returns false for any other step.
+inline bool PerformClick(Quillot& window, const QString& step) {
+    const QString verb = step.section(QLatin1Char(' '), 0, 0);
+    const QString rest = step.section(QLatin1Char(' '), 1);
+    if (verb == QLatin1String("candy")) {
+        auto* candy = Find<QLabel>(window, QStringLiteral("Label1_") + rest);
+        if (candy == nullptr) {
+            QTest::qFail(qPrintable(QStringLiteral("no candy: ") + step), __FILE__, __LINE__);
+            return true;
+        }
+        QTest::mouseClick(candy, Qt::LeftButton);
+        return true;
+    }
+    const int button = verb == QLatin1String("left")    ? 0
+                       : verb == QLatin1String("right") ? 1
+                       : verb == QLatin1String("undo")  ? 2
+                                                        : -1;
+    if (button >= 0) {
+        QTest::mouseClick(Find<QPushButton>(window, QStringLiteral("Command1_%1").arg(button)),
+                          Qt::LeftButton);
+        return true;
+    }
+    if (verb == QLatin1String("size")) {
+        ClickSize(Find<QListWidget>(window, QStringLiteral("List1_0")), rest);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace quillot::testing_support
