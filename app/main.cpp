@@ -1,19 +1,12 @@
 // Quillot: opens the game window and runs until it is closed.
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
+#include "application.h"
 #include "quillot.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // Qt's own texts (the text boxes' context menus, key names) in Bulgarian, when installed.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Bulgarian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTexts);
-    }
+    const auto texts = quillot::PrepareApplication();
     Quillot window;
     window.show();
     return QApplication::exec();

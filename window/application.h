@@ -1,0 +1,14 @@
+// What the game sets on the application before it opens its window.
+#pragma once
+
+#include <QTranslator>
+
+#include <memory>
+
+namespace quillot {
+
+// Installs Qt's own texts in Bulgarian (when installed) and the game's style. Call once,
+// after the QApplication exists; keep the returned translator as long as the application.
+std::unique_ptr<QTranslator> PrepareApplication();
+
+}  // namespace quillot
