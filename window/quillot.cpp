@@ -132,6 +132,7 @@ Quillot::~Quillot() {
 void Quillot::BuildClientArea() {
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setAccessibleName(tr("Игрално поле"));
     client_->setFixedSize(PixelRect(PlaceOf("ClientArea")).size());
     client_->setAutoFillBackground(true);
     SetColour(client_, QPalette::Window, WindowFace);

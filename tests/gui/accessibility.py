@@ -91,6 +91,8 @@ def main():
                "the size list offers 17 sizes")
         texts = [c for c in all_controls if c["role"] == "text"]
         expect(len(texts) >= 2, "the rules text and the count box are text boxes")
+        expect(any(c["role"] == "filler" and c["name"] == "Игрално поле" for c in all_controls),
+               "the client area is named")
         unnamed = [c for c in all_controls if not c["name"] and c["role"] in (
             "push button", "label", "list", "text", "combo box", "check box", "menu bar",
             "menu item", "popup menu")]
