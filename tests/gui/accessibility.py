@@ -114,8 +114,13 @@ def main():
             click_node(by_position[position + 1])
             arrow = by_name(app, "Наляво" if direction == "L" else "Надясно")
             click_node(arrow["node"])
-            screen.settle()
-            row = row_of(app)
+            # A shortest move always changes the row; wait until the tree shows it.
+            before, deadline = row, time.monotonic() + 5
+            while row == before and answer[1] != "0" and time.monotonic() < deadline:
+                time.sleep(0.05)
+                row = row_of(app)
+            if answer[1] == "0":
+                screen.settle()
         expect(answer[1] == "0", f"the game was won through the screen reader's view: {row!r}")
         print("won on the row", row)
         for name in ("Наляво", "Надясно", "Undo - ход назад"):

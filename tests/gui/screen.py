@@ -83,6 +83,19 @@ def client_origin(shot):
     return at[0] - TITLE[0], at[1] - TITLE[1]
 
 
+def first_paint(window, timeout=10.0):
+    """A screenshot of the window once its client area is painted, and the area's origin."""
+    deadline = time.monotonic() + timeout
+    while True:
+        shot = screenshot(window)
+        try:
+            return shot, client_origin(shot)
+        except AssertionError:
+            if time.monotonic() > deadline:
+                raise
+            time.sleep(0.1)
+
+
 def click_at(window, origin, box):
     """A real click at the middle of a box of the client area."""
     left, top = window_position(window)
