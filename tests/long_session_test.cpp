@@ -162,9 +162,8 @@ class LongSessionTest : public QObject {
 void LongSessionTest::countAndMemoryHoldOverALongSession() {
     Dealer dealer(QStringLiteral("1011001001") + Alternating + OneMoveFromSorted);
     Quillot window(dealer.Source());
-    window.show();
-    window.activateWindow();  // a display without a window manager activates nothing
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Show(window);
+    if (QTest::currentTestFailed()) return;
     const quillot::CandyGame& game = window.Game();
     auto* list = Find<QListWidget>(window, QStringLiteral("List1_0"));
     ClickSize(list, QStringLiteral("26"));

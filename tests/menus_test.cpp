@@ -45,12 +45,6 @@ QStatusBar* StatusOf(Quillot& window) {
     return window.statusBar();
 }
 
-void Show(Quillot& window) {
-    window.show();
-    window.activateWindow();  // a display without a window manager activates nothing
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
 // One step of a session: "candy 4" (a click), "left", "right", "undo" (clicks on the
 // buttons), "size 14", "key Ctrl+Right" (typed into the focused widget), "focus Text1",
 // "menu Ход напред" (chosen in its menu).
@@ -88,17 +82,6 @@ void VerifyMenusShowModel(Quillot& window) {
     QVERIFY2(
         status->fontMetrics().horizontalAdvance(status->currentMessage()) < status->width() - 8,
         qPrintable(status->currentMessage()));
-}
-
-QList<int> Picked(const Quillot& window) {
-    QList<int> picked;
-    for (int i = 0; i < window.Game().Size(); ++i) {
-        const auto* candy = Find<QLabel>(window, QStringLiteral("Label1_%1").arg(i));
-        if (candy->palette().color(QPalette::Window) == ToColor(quillot::PickedFace)) {
-            picked.append(i);
-        }
-    }
-    return picked;
 }
 
 int CursorAt(const Quillot& window) {

@@ -263,9 +263,8 @@ void MonkeyTest::randomEventsKeepTheWindowShowingTheModel() {
           static_cast<unsigned long long>(seed));
 
     Quillot window(RunsOfCandies(seed ^ 0x9e3779b97f4a7c15u));
-    window.show();
-    window.activateWindow();  // a display without a window manager activates nothing
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Show(window);
+    if (QTest::currentTestFailed()) return;
     Closer closer;
     Monkey monkey(window, seed);
 

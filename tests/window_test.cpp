@@ -150,9 +150,8 @@ void WindowTest::sessions() {
 
     Dealer dealer(digits);
     Quillot window(dealer.Source());
-    window.show();
-    window.activateWindow();  // a display without a window manager activates nothing
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Show(window);
+    if (QTest::currentTestFailed()) return;
     VerifyShowsModel(window);
     if (QTest::currentTestFailed()) return;
     for (const QString& step : steps) {
@@ -168,14 +167,7 @@ void WindowTest::sessions() {
     QCOMPARE(game.PlayEnabled(), playEnabled);
     QCOMPARE(game.HistoryDepth(), depth);
     QCOMPARE(dealer.Draws(), draws);
-    QList<int> shownPicked;
-    for (int i = 0; i < game.Size(); ++i) {
-        const auto* candy = Find<QLabel>(window, QStringLiteral("Label1_%1").arg(i));
-        if (candy->palette().color(QPalette::Window) == ToColor(quillot::PickedFace)) {
-            shownPicked.append(i);
-        }
-    }
-    QCOMPARE(shownPicked, picked);
+    QCOMPARE(Picked(window), picked);
     QVERIFY(QApplication::focusWidget() != nullptr);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     QVERIFY(QApplication::focusWidget()->isEnabled());
@@ -250,9 +242,8 @@ void WindowTest::controlsAreNamedAndColoured() {
 void WindowTest::focusFollowsTheListedOrder() {
     Dealer dealer(QStringLiteral("1011001001"));
     Quillot window(dealer.Source());
-    window.show();
-    window.activateWindow();  // a display without a window manager activates nothing
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Show(window);
+    if (QTest::currentTestFailed()) return;
 
     const QStringList order{"List1_0", "Command1_0", "Command1_1", "Command1_2",
                             "Text1",   "Text2",      "List1_0"};
@@ -338,9 +329,8 @@ void WindowTest::layoutFitsTheFixedClientArea() {
 void WindowTest::textsAreQuietAtStartUp() {
     Dealer dealer(QStringLiteral("1011001001"));
     Quillot window(dealer.Source());
-    window.show();
-    window.activateWindow();  // a display without a window manager activates nothing
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Show(window);
+    if (QTest::currentTestFailed()) return;
 
     const auto* rules = Find<QPlainTextEdit>(window, QStringLiteral("Text1"));
     const auto* count = Find<QLineEdit>(window, QStringLiteral("Text2"));

@@ -112,6 +112,25 @@ inline void VerifyShowsModel(const Quillot& window) {
     QCOMPARE(list->currentItem()->text().toInt(), game.Size());
 }
 
+// Shows the window and makes it active, which a display without a window manager never does.
+inline void Show(Quillot& window) {
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// The candies that show the picked face, leftmost first.
+inline QList<int> Picked(const Quillot& window) {
+    QList<int> picked;
+    for (int i = 0; i < window.Game().Size(); ++i) {
+        const auto* candy = Find<QLabel>(window, QStringLiteral("Label1_%1").arg(i));
+        if (candy->palette().color(QPalette::Window) == ToColor(quillot::PickedFace)) {
+            picked.append(i);
+        }
+    }
+    return picked;
+}
+
 // The steps of a session that are mouse clicks: "candy 4", "left", "right", "undo" (the
 // buttons) and "size 14" (the size list). Returns false for any other step.
 inline bool PerformClick(Quillot& window, const QString& step) {
