@@ -332,13 +332,8 @@ void MenusTest::sessions() {
     Quillot window(dealer.Source());
     Show(window);
     if (QTest::currentTestFailed()) return;
-    VerifyMenusShowModel(window);
-    for (const QString& step : steps) {
-        Perform(window, step);
-        if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("at ") + step));
-        VerifyMenusShowModel(window);
-        if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("after ") + step));
-    }
+    RunSteps(window, steps, Perform, VerifyMenusShowModel);
+    if (QTest::currentTestFailed()) return;
 
     const quillot::CandyGame& game = window.Game();
     QCOMPARE(QString::fromStdString(game.Row()), row);

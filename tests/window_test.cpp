@@ -152,14 +152,8 @@ void WindowTest::sessions() {
     Quillot window(dealer.Source());
     Show(window);
     if (QTest::currentTestFailed()) return;
-    VerifyShowsModel(window);
+    RunSteps(window, steps, Perform, VerifyShowsModel);
     if (QTest::currentTestFailed()) return;
-    for (const QString& step : steps) {
-        Perform(window, step);
-        if (QTest::currentTestFailed()) return;
-        VerifyShowsModel(window);
-        if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("after ") + step));
-    }
 
     const quillot::CandyGame& game = window.Game();
     QCOMPARE(QString::fromStdString(game.Row()), row);

@@ -161,4 +161,17 @@ inline bool PerformClick(Quillot& window, const QString& step) {
     return false;
 }
 
+// Runs a session's steps, checking the window after each; a failure names its step.
+template <typename Perform, typename Verify>
+void RunSteps(Quillot& window, const QStringList& steps, Perform perform, Verify verify) {
+    verify(window);
+    if (QTest::currentTestFailed()) return;
+    for (const QString& step : steps) {
+        perform(window, step);
+        if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("at ") + step));
+        verify(window);
+        if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("after ") + step));
+    }
+}
+
 }  // namespace quillot::testing_support
