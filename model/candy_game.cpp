@@ -17,40 +17,36 @@ RandomSource SeededRandom(std::uint64_t seed) {
 
 int DigitFromRandom(float r) {
     if (!(r >= 0.0f && r < 1.0f)) return 0;
-    const float product = r * 1000.0f;  // single precision, below 1000, so exact below
-    const float whole = std::floor(product);
-    const float fraction = product - whole;
-    auto rounded = static_cast<std::int32_t>(whole);
-    if (fraction > 0.5f || (fraction == 0.5f && rounded % 2 != 0)) ++rounded;
-    return rounded % 2;
+    // Single precision throughout; the default rounding mode breaks ties to even.
+    return static_cast<int>(std::lrint(r * 1000.0f) % 2);
 }
 
 CandyGame::CandyGame(RandomSource random) : random_(std::move(random)) {}
 
 void CandyGame::PrepareStartUp() {
     lastIndex_ = 0;
-    redo_.clear();
     row_.resize(1);
     faces_.resize(1);
     firstPick_ = NoPick;
     secondPick_ = NoPick;
-    history_.clear();
+    entries_.clear();
+    depth_ = 0;
 }
 
 void CandyGame::FinishStartUp() {
-    moves_ = 0;
+    pendingMoves_ = 0;
 }
 
 void CandyGame::ResetGame() {
     if (lastIndex_ < 1) return;
-    history_.clear();
-    redo_.clear();
+    entries_.clear();
+    depth_ = 0;
     lastIndex_ = 0;
     row_.assign(1, '0');
     faces_.resize(1);
     firstPick_ = NoPick;
     secondPick_ = NoPick;
-    moves_ = 0;
+    pendingMoves_ = 0;
     countText_.clear();
     playEnabled_ = true;
 }
@@ -60,7 +56,7 @@ void CandyGame::DealRow(int n) {
     std::string row;
     for (int i = 0; i < n; ++i)
         row.push_back(DigitFromRandom(random_ ? random_() : 0.0f) ? '1' : '0');
-    StartWith(std::move(row));
+    StartNew(std::move(row));
 }
 
 bool CandyGame::LoadRow(std::string_view row) {
@@ -68,8 +64,14 @@ bool CandyGame::LoadRow(std::string_view row) {
         std::all_of(row.begin(), row.end(), [](char c) { return c == '0' || c == '1'; });
     const auto n = static_cast<int>(row.size());
     if (!digits || n < MinRowSize || n > MaxRowSize) return false;
-    StartWith(std::string(row));
+    StartNew(std::string(row));
     return true;
+}
+
+void CandyGame::StartNew(std::string row) {
+    StartWith(std::move(row));
+    entries_.assign(1, Snapshot{row_, false, Move{}, 0});
+    depth_ = 1;
 }
 
 void CandyGame::StartWith(std::string row) {
@@ -77,25 +79,18 @@ void CandyGame::StartWith(std::string row) {
     lastIndex_ = static_cast<int>(row_.size()) - 1;
     faces_.resize(row_.size());
     RepaintAll();
-    history_.assign(1, Snapshot{row_, false});
-    redo_.clear();
     firstPick_ = NoPick;
     secondPick_ = NoPick;
-    moves_ = 0;
-    movedSinceSnapshot_ = false;
+    pendingMoves_ = 0;
     countText_.clear();
     playEnabled_ = true;
 }
 
 void CandyGame::RestartGame() {
-    if (history_.empty()) return;
-    // Every press since the deal goes to the redo stack, the earliest on top.
-    std::vector<Snapshot> redo = std::move(redo_);
-    for (auto press = history_.rbegin(); press + 1 != history_.rend(); ++press) {
-        redo.push_back(std::move(*press));
-    }
-    StartWith(history_.front().row);
-    redo_ = std::move(redo);
+    if (depth_ == 0) return;
+    // Every press since the deal stays, to be redone from the earliest.
+    StartWith(entries_.front().row);
+    depth_ = 1;
 }
 
 void CandyGame::RepaintAll() {
@@ -122,60 +117,48 @@ void CandyGame::PickCandy(int i) {
     }
 }
 
-bool CandyGame::PicksAreNeighbours() const {
+bool CandyGame::CanMovePair() const {
     if (!playEnabled_) return false;
     const bool inRow = firstPick_ >= 0 && firstPick_ <= lastIndex_ && secondPick_ >= 0 &&
                        secondPick_ <= lastIndex_;
     return inRow && std::abs(firstPick_ - secondPick_) == 1;
 }
 
-int CandyGame::TakePair() {
+Move CandyGame::PickedMove(Direction direction) const {
+    return Move{std::min(firstPick_, secondPick_), direction};
+}
+
+void CandyGame::MovePair(Direction direction) {
     if (secondPick_ < firstPick_) std::swap(firstPick_, secondPick_);
     pairFirst_ = Digit(firstPick_) - '0';
     pairSecond_ = Digit(secondPick_) - '0';
-    return firstPick_;
+    const Move move{firstPick_, direction};
+    quillot::MovePair(row_, move);
+    // Repaint the stretch the move could change: from that end to the far side of the pair.
+    const int from = direction == Direction::Left ? 0 : firstPick_;
+    const int to = direction == Direction::Left ? secondPick_ : lastIndex_;
+    for (int i = from; i <= to; ++i) faces_[static_cast<std::size_t>(i)] = NormalFace(i);
+    pendingMove_ = move;
+    FinishMove();
 }
 
 void CandyGame::MovePairLeft() {
-    if (!PicksAreNeighbours()) return;
-    const auto a = static_cast<std::size_t>(TakePair());
-    // The candies left of the pair close up two places to the right.
-    std::move_backward(row_.begin(), row_.begin() + static_cast<std::ptrdiff_t>(a),
-                       row_.begin() + static_cast<std::ptrdiff_t>(a + 2));
-    row_[0] = static_cast<char>('0' + pairFirst_);
-    row_[1] = static_cast<char>('0' + pairSecond_);
-    for (int i = 0; i <= secondPick_; ++i) faces_[static_cast<std::size_t>(i)] = NormalFace(i);
-    FinishMove();
+    if (CanMovePair()) MovePair(Direction::Left);
 }
 
 void CandyGame::MovePairRight() {
-    if (!PicksAreNeighbours()) return;
-    const int a = TakePair();
-    const auto end = static_cast<std::size_t>(lastIndex_) + 1;
-    // The candies right of the pair close up two places to the left.
-    std::move(row_.begin() + a + 2, row_.end(), row_.begin() + a);
-    row_[end - 2] = static_cast<char>('0' + pairFirst_);
-    row_[end - 1] = static_cast<char>('0' + pairSecond_);
-    for (int i = a; i <= lastIndex_; ++i) faces_[static_cast<std::size_t>(i)] = NormalFace(i);
-    FinishMove();
+    if (CanMovePair()) MovePair(Direction::Right);
 }
 
 void CandyGame::FinishMove() {
-    ++moves_;
-    movedSinceSnapshot_ = true;
+    ++pendingMoves_;
     firstPick_ = NoPick;
     secondPick_ = NoPick;
     CheckSorted();
 }
 
-int CandyGame::Boundaries(std::string_view row) {
-    int boundaries = 0;
-    for (std::size_t i = 1; i < row.size(); ++i) boundaries += row[i - 1] != row[i] ? 1 : 0;
-    return boundaries;
-}
-
 bool CandyGame::Solved() const {
-    return Boundaries(row_) < 2;
+    return IsSortedRow(row_);
 }
 
 void CandyGame::CheckSorted() {
@@ -188,35 +171,37 @@ void CandyGame::CheckSorted() {
 }
 
 std::int16_t CandyGame::MoveCount() const {
-    return static_cast<std::int16_t>(std::min<std::size_t>(moves_, MaxMoveCount));
+    return static_cast<std::int16_t>(
+        std::min<std::size_t>(MovesInHistory() + pendingMoves_, MaxMoveCount));
 }
 
 void CandyGame::RecordSnapshot() {
-    history_.push_back(Snapshot{row_, movedSinceSnapshot_});
-    redo_.clear();
-    movedSinceSnapshot_ = false;
+    // A new press cuts off the presses taken back.
+    entries_.resize(static_cast<std::size_t>(depth_));
+    entries_.push_back(Snapshot{.row = row_,
+                                .moved = pendingMoves_ > 0,
+                                .move = pendingMoves_ > 0 ? pendingMove_ : Move{},
+                                .moves = MovesInHistory() + pendingMoves_});
+    ++depth_;
+    pendingMoves_ = 0;
 }
 
 void CandyGame::UndoMove() {
-    if (history_.size() < 2 || !playEnabled_) return;
-    redo_.push_back(std::move(history_.back()));
-    history_.pop_back();
-    row_ = history_.back().row;
+    if (!CanUndo()) return;
+    pendingMoves_ = 0;
+    --depth_;
+    row_ = entries_[Last()].row;
     RepaintAll();
-    // Only a press that moved a pair took part in the count.
-    if (redo_.back().moved && moves_ > 0) --moves_;
 }
 
 void CandyGame::RedoMove() {
-    if (redo_.empty() || !playEnabled_) return;
-    Snapshot press = std::move(redo_.back());
-    redo_.pop_back();
+    if (!CanRedo()) return;
+    pendingMoves_ = 0;
+    ++depth_;
+    const Snapshot& press = entries_[Last()];
     row_ = press.row;
-    const bool moved = press.moved;
-    history_.push_back(std::move(press));
-    if (!moved) return;  // a press that moved nothing changed nothing but the history
+    if (!press.moved) return;  // a press that moved nothing changed nothing but the history
     RepaintAll();
-    ++moves_;
     firstPick_ = NoPick;
     secondPick_ = NoPick;
     CheckSorted();

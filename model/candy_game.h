@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "row_rules.h"
 
 namespace quillot {
 
@@ -38,11 +41,13 @@ RandomSource SeededRandom(std::uint64_t seed);
 // Values outside [0, 1) (including NaN) deal as 0.
 int DigitFromRandom(float r);
 
-// One press of an arrow button as the history keeps it: the row after the press, and
-// whether the press moved a pair (a move that leaves the row as it was still counts).
+// One entry of the history: the row after a press of an arrow button (or the dealt row), and
+// whether the press moved a pair (a move that leaves the row as it was still counts) and which.
 struct Snapshot {
     std::string row;
     bool moved = false;
+    Move move;                // the pair and its end, when moved
+    std::size_t moves = 0;    // presses that moved a pair, from the deal up to this one
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 
@@ -102,22 +107,38 @@ class CandyGame {
     Rgb NormalFace(int i) const { return Digit(i) == '0' ? DarkFace : LightFace; }
 
     // The dealt row first, then one entry per recorded press not taken back.
-    const std::vector<Snapshot>& History() const { return history_; }
-    int HistoryDepth() const { return static_cast<int>(history_.size()); }
-    bool CanRedo() const { return playEnabled_ && !redo_.empty(); }
+    std::span<const Snapshot> History() const {
+        return std::span<const Snapshot>(entries_).first(static_cast<std::size_t>(depth_));
+    }
+    int HistoryDepth() const { return depth_; }
+    // The presses taken back that a redo would press again, the next one first.
+    std::span<const Snapshot> RedoEntries() const {
+        return std::span<const Snapshot>(entries_).subspan(static_cast<std::size_t>(depth_));
+    }
+    bool CanUndo() const { return playEnabled_ && depth_ >= 2; }
+    bool CanRedo() const { return playEnabled_ && !RedoEntries().empty(); }
+    // Whether a press of an arrow button now would move a pair: play is enabled and the picks
+    // are two neighbours in the row.
+    bool CanMovePair() const;
+    // The move the picks make with an arrow button: the pair's left position.
+    Move PickedMove(Direction direction) const;
 
     const std::string& CountText() const { return countText_; }
     bool PlayEnabled() const { return playEnabled_; }
     bool Solved() const;
 
   private:
+    // A fresh game on the row: its history holds the row alone.
+    void StartNew(std::string row);
+    // The row on show as at the start of a game, picks, count and lock cleared.
     void StartWith(std::string row);
     void RepaintAll();
-    bool PicksAreNeighbours() const;
-    // Orders the picks, notes the pair's digits; returns the pair's left position.
-    int TakePair();
+    // Orders the picks, notes the pair's digits, moves the pair and repaints what it passed.
+    void MovePair(Direction direction);
     void FinishMove();
-    static int Boundaries(std::string_view row);
+    // Presses that moved a pair up to the history's last entry.
+    std::size_t MovesInHistory() const { return depth_ > 0 ? entries_[Last()].moves : 0; }
+    std::size_t Last() const { return static_cast<std::size_t>(depth_ - 1); }
 
     RandomSource random_;
     std::string row_ = "0";
@@ -127,12 +148,14 @@ class CandyGame {
     int secondPick_ = NoPick;
     int pairFirst_ = 0;
     int pairSecond_ = 0;
-    std::vector<Snapshot> history_;
-    std::vector<Snapshot> redo_;  // presses taken back, the latest last
-    // Moves since the deal less those taken back; the counter shows it, saturated to 16 bits.
-    std::size_t moves_ = 0;
-    // Whether a pair moved since the last snapshot, so the next one records a move.
-    bool movedSinceSnapshot_ = false;
+    // Every entry since the deal, in order: the history is the first depth_ of them, and the
+    // rest are the presses taken back, which a redo presses again. Undo, redo and restart only
+    // move depth_; a new press cuts off what lies after it.
+    std::vector<Snapshot> entries_;
+    int depth_ = 0;
+    // Moves since the last snapshot, which the next one records; the counter counts them too.
+    std::size_t pendingMoves_ = 0;
+    Move pendingMove_;
     std::string countText_;
     bool playEnabled_ = true;
 };

@@ -55,12 +55,6 @@ bool IsSolverRow(std::string_view row) {
     return true;
 }
 
-bool IsSortedRow(std::string_view row) {
-    int boundaries = 0;
-    for (std::size_t i = 1; i < row.size(); ++i) boundaries += row[i - 1] != row[i] ? 1 : 0;
-    return boundaries < 2;
-}
-
 std::optional<Hint> FindHint(std::string_view row) {
     if (!IsSolverRow(row)) return std::nullopt;
     const int n = static_cast<int>(row.size());
@@ -77,19 +71,6 @@ std::optional<Hint> FindHint(std::string_view row) {
         ++hint.distance;
     }
     return hint;
-}
-
-std::string ApplyMove(std::string_view row, Move move) {
-    std::string result(row);
-    const std::size_t p = static_cast<std::size_t>(move.position);
-    if (move.position < 0 || p + 2 > row.size()) return result;
-    const std::string pair(row.substr(p, 2));
-    if (move.direction == Direction::Left) {
-        result.replace(0, p + 2, pair + std::string(row.substr(0, p)));
-    } else {
-        result.replace(p, std::string::npos, std::string(row.substr(p + 2)) + pair);
-    }
-    return result;
 }
 
 }  // namespace quillot

@@ -6,23 +6,14 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
+
+#include "row_rules.h"
 
 namespace quillot {
 
 inline constexpr int MinSolverRowSize = 3;
 inline constexpr int MaxSolverRowSize = 26;
-
-// Which end of the row the pair is sent to.
-enum class Direction { Left, Right };
-
-// The pair at positions `position` and `position` + 1 (0-based) sent, in its order, to one end.
-struct Move {
-    int position = 0;
-    Direction direction = Direction::Left;
-    friend bool operator==(Move, Move) = default;
-};
 
 // The fewest moves that sort the row, and the first move of one such solution; a sorted row has
 // distance 0 and no move.
@@ -35,14 +26,8 @@ struct Hint {
 // A row the solver takes: MinSolverRowSize to MaxSolverRowSize characters, each '0' or '1'.
 bool IsSolverRow(std::string_view row);
 
-// Sorted: at most one place where neighbouring digits differ (either kind may be on the left).
-bool IsSortedRow(std::string_view row);
-
 // The hint for a row; empty when IsSolverRow(row) is false. Of several shortest first moves it
 // gives the leftmost left move, or else the leftmost right move. Never allocates.
 std::optional<Hint> FindHint(std::string_view row);
-
-// The row after the move. A position outside 0 .. size - 2 leaves the row as it is.
-std::string ApplyMove(std::string_view row, Move move);
 
 }  // namespace quillot

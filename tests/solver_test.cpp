@@ -282,3 +282,30 @@ TEST(SolverTable, BuiltTableHasTheLayoutsSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// The table's packed moves and sorted check are the game's rules on bits: every row up to
+// length 16, and random rows of every longer length the table covers.
+TEST(SolverTable, PackedRulesAgreeWithTheGamesRules) {
+    namespace st = quillot::solver_table;
+    std::mt19937 random(26);
+    for (int n = st::MinLength; n <= st::MaxLength; ++n) {
+        const bool every = n <= 16;
+        const std::uint32_t rows = every ? std::uint32_t{1} << n : 20000;
+        for (std::uint32_t i = 0; i < rows; ++i) {
+            const std::uint32_t code = every ? i : static_cast<std::uint32_t>(random()) & st::LowMask(n);
+            const std::string row = RowOf(code, n);
+            ASSERT_EQ(st::IsSorted(code, n), quillot::IsSortedRow(row)) << row;
+            for (int p = 0; p <= n - 2; ++p) {
+                ASSERT_EQ(RowOf(st::MoveLeft(code, n, p), n), ApplyMove(row, {p, Direction::Left}))
+                    << row << " " << p;
+                ASSERT_EQ(RowOf(st::MoveRight(code, n, p), n),
+                          ApplyMove(row, {p, Direction::Right}))
+                    << row << " " << p;
+            }
+        }
+    }
+}
+
+}  // namespace

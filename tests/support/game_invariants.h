@@ -15,7 +15,7 @@ namespace quillot::testing_support {
 // so that they can be checked without following each click: an empty text when the game keeps
 // them, else the first rule it breaks.
 inline std::string CheckStandingRules(const CandyGame& game) {
-    const std::vector<Snapshot>& history = game.History();
+    const std::span<const Snapshot> history = game.History();
     if (history.empty()) return "no dealt row in the history";
     const std::string& row = game.Row();
     const std::string& dealt = history.front().row;

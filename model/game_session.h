@@ -1,0 +1,81 @@
+// One game as the menus and the status bar see it: the candies' rules (CandyGame) with what the
+// solver knows about them. Every number the window shows comes from here. Plain C++: no
+// toolkit, no I/O, no user-visible text.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "candy_game.h"
+#include "row_rules.h"
+
+namespace quillot {
+
+// One press of an arrow button since the deal: the pair it moved (if any) and the row's fewest
+// remaining moves before and after it.
+struct PressRecord {
+    bool moved = false;
+    Move move;
+    int before = 0;
+    int after = 0;
+    friend bool operator==(const PressRecord&, const PressRecord&) = default;
+};
+
+// A hint: the pair of a shortest solution, now picked, the end to send it to, and the fewest
+// moves left to the win counting that one.
+struct Advice {
+    Move move;
+    int remaining = 0;
+    friend bool operator==(Advice, Advice) = default;
+};
+
+class GameSession {
+  public:
+    explicit GameSession(RandomSource random);
+
+    const CandyGame& Game() const { return game_; }
+
+    // Each operation runs the game's procedures in the order a player's action runs them.
+    // Start-up, before and after the first deal.
+    void PrepareStartUp() { game_.PrepareStartUp(); }
+    void FinishStartUp() { game_.FinishStartUp(); }
+    // A new row of n candies: ResetGame, then DealRow.
+    void Deal(int n);
+    // A typed row, as a deal of it; false and no change unless it is a row of the game.
+    bool Load(std::string_view row);
+    void Pick(int i) { game_.PickCandy(i); }
+    // An arrow button: the move, then the snapshot, whether or not a pair moved.
+    void Press(Direction direction);
+    void Undo() { game_.UndoMove(); }
+    void Redo() { game_.RedoMove(); }
+    void Restart() { game_.RestartGame(); }
+    // Picks the pair of a shortest solution as two clicks on it would and counts a hint;
+    // nothing while play is locked. A row dealt sorted still needs a press: its leftmost pair
+    // sent to the left keeps it so.
+    std::optional<Advice> GiveHint();
+
+    // Whether the play buttons and their menu entries apply.
+    bool CanPlay() const { return game_.PlayEnabled(); }
+    // The fewest moves that win the starting row: its distance, and 1 for a row dealt sorted.
+    int Par() const;
+    // Hints given since the row was dealt or typed in; a restart keeps them.
+    int HintsUsed() const { return hints_; }
+    // The fewest moves that sort the row on show.
+    int Distance() const;
+    // The presses up to the history's end, oldest first, each with the distances around it.
+    std::vector<PressRecord> Presses() const;
+
+  private:
+    // The distance of history entry i (0 is the starting row), kept once found.
+    int EntryDistance(std::size_t i) const;
+
+    CandyGame game_;
+    int hints_ = 0;
+    // Distances of the game's history entries, the first ones found so far; cut where a new
+    // press replaces entries, cleared at a deal.
+    mutable std::vector<std::int8_t> distances_;
+};
+
+}  // namespace quillot
