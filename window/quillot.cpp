@@ -105,7 +105,7 @@ std::uint64_t ClockSeed() {
 Quillot::Quillot(quillot::RandomSource random, QWidget* parent)
     : QMainWindow(parent),
       random_(std::move(random)),
-      game_([this] { return random_ ? random_() : 0.0f; }) {
+      session_([this] { return random_ ? random_() : 0.0f; }) {
     setObjectName(QStringLiteral("Quillot"));
     setWindowTitle(QStringLiteral("https://quillot.bg  Quillot"));
     setWindowIcon(Picture(QStringLiteral("hamburger")));
@@ -287,7 +287,7 @@ bool Quillot::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Quillot::Form_Load() {
-    game_.PrepareStartUp();
+    session_.PrepareStartUp();
     if (!random_) random_ = quillot::SeededRandom(ClockSeed());
     // Selecting the first size deals the first row, exactly as a click on it would.
     if (list1_->currentRow() == 0) {
@@ -295,7 +295,7 @@ void Quillot::Form_Load() {
     } else {
         list1_->setCurrentRow(0);
     }
-    game_.FinishStartUp();
+    session_.FinishStartUp();
     ShowModel();
 }
 
@@ -303,29 +303,25 @@ void Quillot::List1_Click(int index) {
     if (index != 0) return;
     const QListWidgetItem* chosen = list1_->currentItem();
     if (chosen == nullptr) return;
-    hints_ = 0;
-    game_.ResetGame();
-    game_.DealRow(chosen->text().toInt());
+    session_.Deal(chosen->text().toInt());
     ShowModel();
 }
 
 void Quillot::Label1_Click(int index) {
-    game_.PickCandy(index);
+    session_.Pick(index);
     ShowModel();
 }
 
 void Quillot::Command1_Click(int index) {
     switch (index) {
-        case 0:
-            game_.MovePairLeft();
-            game_.RecordSnapshot();
+        case LeftButton:
+            session_.Press(quillot::Direction::Left);
             break;
-        case 1:
-            game_.MovePairRight();
-            game_.RecordSnapshot();
+        case RightButton:
+            session_.Press(quillot::Direction::Right);
             break;
-        case 2:
-            game_.UndoMove();
+        case UndoButton:
+            session_.Undo();
             break;
         default:
             return;
@@ -334,7 +330,7 @@ void Quillot::Command1_Click(int index) {
 }
 
 void Quillot::ShowRowLength() {
-    const auto size = static_cast<std::size_t>(game_.Size());
+    const auto size = static_cast<std::size_t>(Game().Size());
     while (label1_.size() < size) MakeCandy(static_cast<int>(label1_.size()));
     while (label1_.size() > size) {
         delete label1_.back();
@@ -346,12 +342,12 @@ void Quillot::ShowModel() {
     ShowRowLength();
     for (std::size_t i = 0; i < label1_.size(); ++i) {
         const int at = static_cast<int>(i);
-        label1_[i]->Show(game_.Digit(at), game_.Face(at));
+        label1_[i]->Show(Game().Digit(at), Game().Face(at));
     }
-    const QString count = QString::fromStdString(game_.CountText());
+    const QString count = QString::fromStdString(Game().CountText());
     if (text2_->text() != count) text2_->setText(count);
 
-    const bool enabled = game_.PlayEnabled();
+    const bool enabled = Game().PlayEnabled();
     // A play button about to be disabled hands the focus to the size list, where the next
     // step, a new row, is chosen.
     if (!enabled &&
@@ -363,7 +359,7 @@ void Quillot::ShowModel() {
         if (action != nullptr) action->setEnabled(enabled);
     }
 
-    cursor_ = std::clamp(cursor_, 0, game_.LastIndex());
+    cursor_ = std::clamp(cursor_, 0, Game().LastIndex());
     for (std::size_t i = 0; i < label1_.size(); ++i) {
         label1_[i]->ShowCursor(cursorShown_ && static_cast<int>(i) == cursor_);
     }

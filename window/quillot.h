@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "candy_game.h"
+#include "game_session.h"
 
 class QAction;
 class QKeyEvent;
@@ -33,7 +34,11 @@ class Quillot final : public QMainWindow {
     explicit Quillot(quillot::RandomSource random = {}, QWidget* parent = nullptr);
     ~Quillot() override;
 
-    const quillot::CandyGame& Game() const { return game_; }
+    const quillot::CandyGame& Game() const { return session_.Game(); }
+    const quillot::GameSession& Session() const { return session_; }
+
+    // The play buttons, by their index in the Command1 group.
+    enum PlayButton : int { LeftButton = 0, RightButton = 1, UndoButton = 2 };
 
     // The event handlers. Each runs one procedure of the model and then shows its state.
     // Start-up: deals the first row through the size list, as a user's click would.
@@ -65,11 +70,11 @@ class Quillot final : public QMainWindow {
     // What the menus and shortcuts do.
     void NewRow();
     void RestartRow();
-    void PressLeft() { PressButton(0); }
-    void PressRight() { PressButton(1); }
-    void PressUndo() { PressButton(2); }
-    // A press of play button index, exactly as a click on it; nothing while it is disabled.
-    void PressButton(int index);
+    void PressLeft() { PressButton(LeftButton); }
+    void PressRight() { PressButton(RightButton); }
+    void PressUndo() { PressButton(UndoButton); }
+    // A press of a play button, exactly as a click on it; nothing while it is disabled.
+    void PressButton(PlayButton button);
     void RedoPress();
     void GiveHint();
     void OpenRowEntry();
@@ -88,8 +93,6 @@ class Quillot final : public QMainWindow {
     // The status bar after an operation: the result while the row is solved, else nothing.
     void ShowStatus();
     void Say(const QString& message);
-    // The fewest moves that win the game's starting row; computed when first needed.
-    int Par();
     // Makes the widgets show the model: candies (created or destroyed to match the row),
     // the count box and the enabled state of the play buttons.
     void ShowModel();
@@ -98,7 +101,7 @@ class Quillot final : public QMainWindow {
     void CentreOnScreen();
 
     quillot::RandomSource random_;
-    quillot::CandyGame game_;
+    quillot::GameSession session_;
 
     QWidget* client_ = nullptr;
     std::vector<quillot::CandyLabel*> label1_;  // candy i at index i; candy 0 always exists
@@ -121,7 +124,4 @@ class Quillot final : public QMainWindow {
 
     int cursor_ = 0;  // the candy under the keyboard cursor
     bool cursorShown_ = false;
-    int hints_ = 0;  // hints given since the row was dealt or typed in
-    std::string parRow_;
-    int par_ = 0;
 };

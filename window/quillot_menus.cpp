@@ -17,12 +17,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "candy_label.h"
 #include "quillot.h"
 #include "row_entry_dialog.h"
-#include "solver.h"
 
 #ifndef QUILLOT_VERSION
 #define QUILLOT_VERSION ""
@@ -129,49 +127,41 @@ void Quillot::NewRow() {
 }
 
 void Quillot::RestartRow() {
-    game_.RestartGame();
+    session_.Restart();
     ShowModel();
-    Say(game_.CanRedo() ? tr("Редът е започнат отначало. Ходовете се повтарят с „Ход напред“.")
+    Say(Game().CanRedo() ? tr("Редът е започнат отначало. Ходовете се повтарят с „Ход напред“.")
                         : tr("Редът е започнат отначало."));
 }
 
-void Quillot::PressButton(int index) {
-    const QPushButton* button = command1_[static_cast<std::size_t>(index)];
-    if (!button->isEnabled()) return;
-    const bool pair = game_.FirstPick() >= 0 && game_.SecondPick() >= 0 &&
-                      std::abs(game_.FirstPick() - game_.SecondPick()) == 1;
-    const int depth = game_.HistoryDepth();
-    Command1_Click(index);
+void Quillot::PressButton(PlayButton button) {
+    if (!command1_[button]->isEnabled()) return;
+    const bool applies = button == UndoButton ? Game().CanUndo() : Game().CanMovePair();
+    Command1_Click(button);
     // Presses that change nothing on the screen say why.
-    if (index < 2 && !pair) Say(tr("Изберете два съседни бонбона."));
-    if (index == 2 && depth < 2) Say(tr("Няма ход за връщане."));
+    if (applies) return;
+    Say(button == UndoButton ? tr("Няма ход за връщане.") : tr("Изберете два съседни бонбона."));
 }
 
 void Quillot::RedoPress() {
-    if (!game_.PlayEnabled()) return;
-    if (!game_.CanRedo()) {
+    if (!session_.CanPlay()) return;
+    if (!Game().CanRedo()) {
         Say(tr("Няма ход за повтаряне."));
         return;
     }
-    game_.RedoMove();
+    session_.Redo();
     ShowModel();
-    if (!game_.History().back().moved) Say(tr("Повторено е натискане, което не премести двойка."));
+    if (!Game().History().back().moved) Say(tr("Повторено е натискане, което не премести двойка."));
 }
 
 void Quillot::GiveHint() {
-    if (!game_.PlayEnabled()) return;
-    const std::optional<quillot::Hint> hint = quillot::FindHint(game_.Row());
-    if (!hint) return;
-    // A row that is sorted already still needs a press to be solved: the leftmost pair sent
-    // to the left leaves it as it is.
-    const quillot::Move move = hint->move.value_or(quillot::Move{0, quillot::Direction::Left});
-    const int remaining = std::max(1, hint->distance);
-    Label1_Click(move.position);
-    Label1_Click(move.position + 1);
-    ++hints_;
-    const QString where = move.direction == quillot::Direction::Left ? tr("наляво") : tr("надясно");
-    const QString left = remaining == 1 ? tr("Остава най-малко 1 ход.")
-                                        : tr("Остават най-малко %1 хода.").arg(remaining);
+    const std::optional<quillot::Advice> advice = session_.GiveHint();
+    if (!advice) return;
+    ShowModel();
+    const QString where =
+        advice->move.direction == quillot::Direction::Left ? tr("наляво") : tr("надясно");
+    const QString left = advice->remaining == 1
+                             ? tr("Остава най-малко 1 ход.")
+                             : tr("Остават най-малко %1 хода.").arg(advice->remaining);
     Say(tr("Подсказка: изпратете избраната двойка %1. %2").arg(where, left));
 }
 
@@ -184,19 +174,18 @@ void Quillot::OpenRowEntry() {
 }
 
 bool Quillot::LoadRow(const std::string& row) {
-    if (!game_.LoadRow(row)) return false;
-    hints_ = 0;
+    if (!session_.Load(row)) return false;
     {
         // The size follows the row; choosing it here must not deal another.
         const QSignalBlocker quiet(list1_);
-        list1_->setCurrentRow(game_.Size() - quillot::MinRowSize);
+        list1_->setCurrentRow(Game().Size() - quillot::MinRowSize);
     }
     ShowModel();
     return true;
 }
 
 void Quillot::CopyRow() {
-    const QString row = QString::fromStdString(game_.Row());
+    const QString row = QString::fromStdString(Game().Row());
     QGuiApplication::clipboard()->setText(row);
     Say(tr("Редът %1 е копиран.").arg(row));
 }
@@ -243,7 +232,7 @@ void Quillot::ShowAbout() {
 }
 
 void Quillot::MoveCursor(int step) {
-    if (cursorShown_) cursor_ = std::clamp(cursor_ + step, 0, game_.LastIndex());
+    if (cursorShown_) cursor_ = std::clamp(cursor_ + step, 0, Game().LastIndex());
     ShowCursor();
 }
 
@@ -258,31 +247,21 @@ void Quillot::PickAtCursor() {
 void Quillot::ShowCursor() {
     cursorShown_ = true;
     ShowModel();
-    Say(tr("Курсорът е на бонбон %1: %2.").arg(cursor_).arg(Kind(game_, cursor_)));
-}
-
-int Quillot::Par() {
-    const std::string& start = game_.History().front().row;
-    if (start != parRow_) {
-        const std::optional<quillot::Hint> hint = quillot::FindHint(start);
-        // A row dealt sorted is won by a press that keeps it so.
-        par_ = hint ? std::max(1, hint->distance) : 0;
-        parRow_ = start;
-    }
-    return par_;
+    Say(tr("Курсорът е на бонбон %1: %2.").arg(cursor_).arg(Kind(Game(), cursor_)));
 }
 
 void Quillot::ShowStatus() {
-    if (game_.PlayEnabled() || game_.History().empty()) {
+    if (Game().PlayEnabled() || Game().History().empty()) {
         statusBar()->clearMessage();
         return;
     }
-    const QString hints = hints_ == 0   ? tr("Без подсказки.")
-                          : hints_ == 1 ? tr("С 1 подсказка.")
-                                        : tr("С %1 подсказки.").arg(hints_);
+    const int used = session_.HintsUsed();
+    const QString hints = used == 0   ? tr("Без подсказки.")
+                          : used == 1 ? tr("С 1 подсказка.")
+                                      : tr("С %1 подсказки.").arg(used);
     Say(tr("Подредено с %1. Най-малко възможни: %2. %3")
-            .arg(Moves(game_.MoveCount()))
-            .arg(Par())
+            .arg(Moves(Game().MoveCount()))
+            .arg(session_.Par())
             .arg(hints));
 }
 

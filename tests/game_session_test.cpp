@@ -1,0 +1,119 @@
+// The game session: the numbers the window shows, read from plain C++ without the toolkit.
+#include "game_session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "solver.h"
+
+using namespace quillot;
+
+namespace {
+
+constexpr const char* Row = "1011001001";  // 3 moves at best
+
+GameSession Loaded(const std::string& row) {
+    GameSession session([] { return 0.0f; });
+    session.PrepareStartUp();
+    session.Deal(MinRowSize);
+    session.FinishStartUp();
+    EXPECT_TRUE(session.Load(row));
+    return session;
+}
+
+void Press(GameSession& session, int a, int b, Direction direction) {
+    session.Pick(a);
+    session.Pick(b);
+    session.Press(direction);
+}
+
+int DistanceOf(const std::string& row) {
+    return FindHint(row)->distance;
+}
+
+TEST(Session, KeepsEveryPressWithTheDistancesAroundIt) {
+    GameSession session = Loaded(Row);
+    Press(session, 4, 5, Direction::Right);  // 1011100100
+    Press(session, 2, 5, Direction::Left);   // not neighbours: nothing moves
+    Press(session, 0, 1, Direction::Left);   // moves, yet leaves the row as it was
+
+    const int start = DistanceOf(Row);
+    const int after = DistanceOf("1011100100");
+    const std::vector<PressRecord> expected{
+        {.moved = true, .move = {4, Direction::Right}, .before = start, .after = after},
+        {.moved = false, .move = {}, .before = after, .after = after},
+        {.moved = true, .move = {0, Direction::Left}, .before = after, .after = after},
+    };
+    EXPECT_EQ(session.Presses(), expected);
+    EXPECT_EQ(session.Distance(), after);
+    EXPECT_EQ(session.Par(), start);
+
+    session.Undo();
+    session.Undo();
+    EXPECT_EQ(session.Presses(), std::vector<PressRecord>(expected.begin(), expected.begin() + 1));
+    session.Restart();
+    EXPECT_TRUE(session.Presses().empty());
+    session.Redo();
+    EXPECT_EQ(session.Presses(), std::vector<PressRecord>(expected.begin(), expected.begin() + 1));
+}
+
+// A press after an undo replaces the presses taken back, and their distances with them.
+TEST(Session, APressAfterAnUndoForgetsTheDistancesItReplaces) {
+    GameSession session = Loaded(Row);
+    Press(session, 4, 5, Direction::Right);
+    ASSERT_EQ(session.Presses().size(), 1u);  // the distances are known now
+    session.Undo();
+    Press(session, 5, 6, Direction::Left);  // 0110110001
+
+    const std::vector<PressRecord> presses = session.Presses();
+    ASSERT_EQ(presses.size(), 1u);
+    EXPECT_EQ(presses[0].move, (Move{5, Direction::Left}));
+    EXPECT_EQ(presses[0].after, DistanceOf("0110110001"));
+    EXPECT_FALSE(session.Game().CanRedo());
+}
+
+TEST(Session, ParIsTheStartingRowsDistanceAndOneForASortedRow) {
+    EXPECT_EQ(Loaded(Row).Par(), 3);
+    EXPECT_EQ(Loaded("00000000001111111111").Par(), 1);
+    EXPECT_EQ(Loaded("10101010101010101010101010").Par(), 18);
+    // The starting row, not the row on show.
+    GameSession session = Loaded(Row);
+    Press(session, 4, 5, Direction::Right);
+    EXPECT_EQ(session.Par(), 3);
+}
+
+TEST(Session, HintsPickAShortestPairAndAreCountedUntilTheNextRow) {
+    GameSession session = Loaded(Row);
+    const std::optional<Advice> advice = session.GiveHint();
+    ASSERT_TRUE(advice);
+    EXPECT_EQ(advice->remaining, 3);
+    EXPECT_EQ(session.Game().FirstPick(), advice->move.position);
+    EXPECT_EQ(session.Game().SecondPick(), advice->move.position + 1);
+    session.Press(advice->move.direction);
+    EXPECT_EQ(session.Distance(), 2);
+
+    session.GiveHint();
+    EXPECT_EQ(session.HintsUsed(), 2);
+    session.Restart();
+    EXPECT_EQ(session.HintsUsed(), 2);  // a restart keeps what was seen
+    session.Deal(12);
+    EXPECT_EQ(session.HintsUsed(), 0);
+    session.GiveHint();
+    ASSERT_TRUE(session.Load(Row));
+    EXPECT_EQ(session.HintsUsed(), 0);
+}
+
+TEST(Session, AHintOnASortedRowEndsTheGameAndNoneIsGivenWhileLocked) {
+    GameSession session = Loaded("00000111111111111111");
+    const std::optional<Advice> advice = session.GiveHint();
+    ASSERT_TRUE(advice);
+    EXPECT_EQ(*advice, (Advice{{0, Direction::Left}, 1}));
+    session.Press(advice->move.direction);
+    EXPECT_FALSE(session.CanPlay());
+    EXPECT_FALSE(session.GiveHint());
+    EXPECT_EQ(session.HintsUsed(), 1);
+}
+
+}  // namespace
