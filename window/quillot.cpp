@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFile>
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
@@ -23,6 +24,7 @@
 
 #include "candy_label.h"
 #include "geometry.h"
+#include "size_list.h"
 
 using quillot::geometry::ObjectName;
 using quillot::geometry::PixelRect;
@@ -96,6 +98,12 @@ void SetIcon(QPushButton* button, const QString& name, QSize size) {
     button->setIconSize(size);
 }
 
+// Puts a control at its place and names it after it.
+void Place(QWidget* widget, const quillot::geometry::Place& at) {
+    widget->setObjectName(ObjectName(at.name, at.index));
+    widget->setGeometry(PixelRect(at));
+}
+
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
@@ -123,7 +131,6 @@ Quillot::Quillot(quillot::RandomSource random, QWidget* parent)
 Quillot::~Quillot() {
     // The size list outlives the model while the window's children are deleted; it must not
     // reach the handlers then.
-    list1_->viewport()->removeEventFilter(this);
     text1_->removeEventFilter(this);
     text2_->removeEventFilter(this);
     list1_->disconnect(this);
@@ -138,34 +145,43 @@ void Quillot::BuildClientArea() {
     SetColour(client_, QPalette::Window, WindowFace);
     setCentralWidget(client_);
 
-    const auto place = [](QWidget* widget, const quillot::geometry::Place& at) {
-        widget->setObjectName(ObjectName(at.name, at.index));
-        widget->setGeometry(PixelRect(at));
-    };
-
     // Created in focus order, which is also the order of the tab chain.
-    list1_ = new QListWidget(client_);
-    place(list1_, PlaceOf("List1", 0));
-    for (int n = quillot::MinRowSize; n <= quillot::MaxRowSize; ++n) {
-        list1_->addItem(QString::number(n));
-    }
-    list1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list1_->setUniformItemSizes(true);
+    list1_ = new quillot::SizeList(quillot::MinRowSize, quillot::MaxRowSize, client_);
+    Place(list1_, PlaceOf("List1", 0));
     list1_->setAccessibleName(tr("Брой бонбони"));
+    BuildButtons();
+    BuildTexts();
+    BuildTitles();
+    MakeCandy(0);
 
-    command1_[0] = MakeButton(client_, TitleFace, tr("Наляво"));
-    place(command1_[0], PlaceOf("Command1", 0));
-    SetIcon(command1_[0], QStringLiteral("arrow_left"), QSize(73, 30));
-    command1_[1] = MakeButton(client_, TitleFace, tr("Надясно"));
-    place(command1_[1], PlaceOf("Command1", 1));
-    SetIcon(command1_[1], QStringLiteral("arrow_right"), QSize(73, 29));
-    command1_[2] = MakeButton(client_, UndoFace, tr("Undo - ход назад"));
-    place(command1_[2], PlaceOf("Command1", 2));
-    command1_[2]->setText(tr("Undo - ход назад"));
+    QWidget::setTabOrder(list1_, command1_[LeftButton]);
+    QWidget::setTabOrder(command1_[LeftButton], command1_[RightButton]);
+    QWidget::setTabOrder(command1_[RightButton], command1_[UndoButton]);
+    QWidget::setTabOrder(command1_[UndoButton], text1_);
+    QWidget::setTabOrder(text1_, text2_);
 
+    for (const PlayButton button : {LeftButton, RightButton, UndoButton}) {
+        connect(command1_[button], &QPushButton::clicked, this,
+                [this, button] { Command1_Click(button); });
+    }
+    connect(list1_, &quillot::SizeList::Chosen, this, [this] { List1_Click(0); });
+}
+
+void Quillot::BuildButtons() {
+    command1_[LeftButton] = MakeButton(client_, TitleFace, tr("Наляво"));
+    Place(command1_[LeftButton], PlaceOf("Command1", LeftButton));
+    SetIcon(command1_[LeftButton], QStringLiteral("arrow_left"), QSize(73, 30));
+    command1_[RightButton] = MakeButton(client_, TitleFace, tr("Надясно"));
+    Place(command1_[RightButton], PlaceOf("Command1", RightButton));
+    SetIcon(command1_[RightButton], QStringLiteral("arrow_right"), QSize(73, 29));
+    command1_[UndoButton] = MakeButton(client_, UndoFace, tr("Undo - ход назад"));
+    Place(command1_[UndoButton], PlaceOf("Command1", UndoButton));
+    command1_[UndoButton]->setText(tr("Undo - ход назад"));
+}
+
+void Quillot::BuildTexts() {
     text1_ = new QPlainTextEdit(client_);
-    place(text1_, PlaceOf("Text1"));
+    Place(text1_, PlaceOf("Text1"));
     text1_->setReadOnly(true);
     text1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text1_->setTabChangesFocus(true);
@@ -173,71 +189,26 @@ void Quillot::BuildClientArea() {
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text1_->setAccessibleName(tr("Правила на играта"));
-    text1_->setPlainText(
-        tr("Известна бизнесдама дава прием. Двамата ѝ пораснали синове се въртят около нея и горят "
-           "от желание да помогнат. За да се освободи изящно от усърдието им, тя им възлага "
-           "задача.\n"
-           "Задачата: шоколадовите бонбони от една кутия, които са в два цвята, да се подредят в "
-           "една права линия – от едната страна само тъмен шоколад, от другата само бял. Броят на "
-           "бонбоните е строго отчетен и трябва да е един и същ преди и след подреждането.\n"
-           "Трудността е, че бонбоните се местят само по два наведнъж – в лявата или в дясната "
-           "част на реда, затова познатите методи за сортиране не вършат работа. N бонбона (N е "
-           "от 10 до 30) лежат в случаен ред и всеки е отбелязан с 0 или 1.\n"
-           "Местата са N + 2, така че свободни са само две. Избраната двойка съседни бонбони може "
-           "да отиде само в края на реда, а останалите бонбони се изместват и запълват мястото ѝ. "
-           "Двата вида може да са поравно, но не е задължително. Бонбоните от един вид са "
-           "еднакви. Пощадете децата – напишете проект!\n"
-           "Заданието: проект, който показва връзки между темите в информатиката.\n"
-           "Тема на проекта: „Quillot“.\n"
-           "В примерния проект подреждането се управлява от потребителя: той щраква върху два "
-           "съседни бонбона и с бутоните със стрелки мести двойката наляво или надясно, а с "
-           "бутона „Undo - ход назад“ може да върне ход назад."));
+    text1_->setPlainText(RulesText());
 
     text2_ = new QLineEdit(client_);
-    place(text2_, PlaceOf("Text2"));
+    Place(text2_, PlaceOf("Text2"));
     text2_->setReadOnly(true);
     text2_->setAlignment(Qt::AlignCenter);
     text2_->setAccessibleName(tr("Брой опити"));
+}
 
+void Quillot::BuildTitles() {
     label2_[0] = MakeTitle(client_, QStringLiteral("Quillot"));
-    place(label2_[0], PlaceOf("Label2", 0));
+    Place(label2_[0], PlaceOf("Label2", 0));
     label2_[1] = MakeTitle(client_, tr("Брой опити"));
-    place(label2_[1], PlaceOf("Label2", 1));
+    Place(label2_[1], PlaceOf("Label2", 1));
     label2_[1]->setBuddy(text2_);
     label2_[2] = MakeTitle(client_, tr("Брой бонбони"));
-    place(label2_[2], PlaceOf("Label2", 2));
+    Place(label2_[2], PlaceOf("Label2", 2));
     label2_[2]->setBuddy(list1_);
     // The count box overlaps its caption by a pixel; its frame stays on top.
     text2_->raise();
-
-    MakeCandy(0);
-
-    QWidget::setTabOrder(list1_, command1_[0]);
-    QWidget::setTabOrder(command1_[0], command1_[1]);
-    QWidget::setTabOrder(command1_[1], command1_[2]);
-    QWidget::setTabOrder(command1_[2], text1_);
-    QWidget::setTabOrder(text1_, text2_);
-
-    for (int i = 0; i < static_cast<int>(command1_.size()); ++i) {
-        connect(command1_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { Command1_Click(i); });
-    }
-    // A change of the selection deals, whether by mouse, keyboard or program. A click on the
-    // entry already selected changes nothing, so it deals on its own; a click that changed
-    // the selection has dealt already.
-    connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) List1_Click(0);
-    });
-    connect(list1_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        if (index.row() == list1RowAtPress_) List1_Click(0);
-    });
-    // The chosen size stays shown, even after a control-click on it.
-    connect(list1_, &QListWidget::itemSelectionChanged, this, [this] {
-        if (QListWidgetItem* current = list1_->currentItem(); current && !current->isSelected()) {
-            current->setSelected(true);
-        }
-    });
-    list1_->viewport()->installEventFilter(this);
 }
 
 quillot::CandyLabel* Quillot::MakeCandy(int index) {
@@ -267,10 +238,6 @@ void Quillot::CentreOnScreen() {
 }
 
 bool Quillot::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == list1_->viewport() && (event->type() == QEvent::MouseButtonPress ||
-                                          event->type() == QEvent::MouseButtonDblClick)) {
-        list1RowAtPress_ = list1_->currentRow();
-    }
     if ((watched == text1_ || watched == text2_) && event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (copy_->shortcuts().contains(QKeySequence(key->keyCombination())) &&
@@ -301,9 +268,9 @@ void Quillot::Form_Load() {
 
 void Quillot::List1_Click(int index) {
     if (index != 0) return;
-    const QListWidgetItem* chosen = list1_->currentItem();
-    if (chosen == nullptr) return;
-    session_.Deal(chosen->text().toInt());
+    const int size = list1_->ChosenSize();
+    if (size == 0) return;
+    session_.Deal(size);
     ShowModel();
 }
 
@@ -327,6 +294,12 @@ void Quillot::Command1_Click(int index) {
             return;
     }
     ShowModel();
+}
+
+QString Quillot::RulesText() {
+    QFile file(QStringLiteral(":/quillot/rules.txt"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).trimmed();
 }
 
 void Quillot::ShowRowLength() {

@@ -17,12 +17,12 @@ class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace quillot {
 class CandyLabel;
+class SizeList;
 }
 
 // A main window whose central widget, the client area, holds every control at a fixed place;
@@ -59,6 +59,11 @@ class Quillot final : public QMainWindow {
 
   private:
     void BuildClientArea();
+    void BuildButtons();
+    void BuildTexts();
+    void BuildTitles();
+    // The story of the game, as the rules text and the rules window show it.
+    static QString RulesText();
     // The menu bar, the status bar and the actions behind their shortcuts (quillot_menus.cpp).
     void BuildMenus();
     QAction* AddAction(QMenu* menu, const QString& text, const QList<QKeySequence>& keys,
@@ -107,12 +112,9 @@ class Quillot final : public QMainWindow {
     std::vector<quillot::CandyLabel*> label1_;  // candy i at index i; candy 0 always exists
     std::array<QLabel*, 3> label2_{};
     std::array<QPushButton*, 3> command1_{};
-    QListWidget* list1_ = nullptr;
+    quillot::SizeList* list1_ = nullptr;
     QPlainTextEdit* text1_ = nullptr;
     QLineEdit* text2_ = nullptr;
-    // The size list's selected row when the mouse went down on it, so that a click on the
-    // selected entry deals while a click that changes the selection deals only once.
-    int list1RowAtPress_ = -1;
 
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;

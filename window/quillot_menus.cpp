@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -21,6 +20,7 @@
 #include "candy_label.h"
 #include "quillot.h"
 #include "row_entry_dialog.h"
+#include "size_list.h"
 
 #ifndef QUILLOT_VERSION
 #define QUILLOT_VERSION ""
@@ -175,11 +175,8 @@ void Quillot::OpenRowEntry() {
 
 bool Quillot::LoadRow(const std::string& row) {
     if (!session_.Load(row)) return false;
-    {
-        // The size follows the row; choosing it here must not deal another.
-        const QSignalBlocker quiet(list1_);
-        list1_->setCurrentRow(Game().Size() - quillot::MinRowSize);
-    }
+    // The size follows the row; showing it must not deal another.
+    list1_->ShowSize(Game().Size());
     ShowModel();
     return true;
 }
@@ -200,7 +197,7 @@ void Quillot::ShowRules() {
         text->setObjectName(QStringLiteral("RulesText"));
         text->setReadOnly(true);
         text->setAccessibleName(tr("Правила на играта"));
-        text->setPlainText(text1_->toPlainText());
+        text->setPlainText(RulesText());
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
         buttons->button(QDialogButtonBox::Close)->setText(tr("Затвори"));
         connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
@@ -251,7 +248,7 @@ void Quillot::ShowCursor() {
 }
 
 void Quillot::ShowStatus() {
-    if (Game().PlayEnabled() || Game().History().empty()) {
+    if (session_.CanPlay()) {
         statusBar()->clearMessage();
         return;
     }
