@@ -9,6 +9,8 @@ namespace quillot {
 
 namespace {
 
+constexpr std::int8_t Unknown = -1;
+
 int DistanceOf(std::string_view row) {
     const std::optional<Hint> hint = FindHint(row);
     return hint ? hint->distance : 0;
@@ -52,9 +54,9 @@ std::optional<Advice> GameSession::GiveHint() {
 }
 
 int GameSession::EntryDistance(std::size_t i) const {
-    const std::span<const Snapshot> entries = game_.History();
-    while (distances_.size() <= i) {
-        distances_.push_back(static_cast<std::int8_t>(DistanceOf(entries[distances_.size()].row)));
+    if (distances_.size() <= i) distances_.resize(i + 1, Unknown);
+    if (distances_[i] == Unknown) {
+        distances_[i] = static_cast<std::int8_t>(DistanceOf(game_.History()[i].row));
     }
     return distances_[i];
 }
@@ -79,6 +81,16 @@ std::vector<PressRecord> GameSession::Presses() const {
                                       .after = EntryDistance(i)});
     }
     return presses;
+}
+
+std::optional<PressRecord> GameSession::LastPress() const {
+    const std::span<const Snapshot> entries = game_.History();
+    if (entries.size() < 2) return std::nullopt;
+    const std::size_t last = entries.size() - 1;
+    return PressRecord{.moved = entries[last].moved,
+                       .move = entries[last].move,
+                       .before = EntryDistance(last - 1),
+                       .after = EntryDistance(last)};
 }
 
 }  // namespace quillot

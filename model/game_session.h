@@ -13,6 +13,14 @@
 
 namespace quillot {
 
+// How good a press was, judged by the fewest moves left before and after it.
+enum class Verdict {
+    None,        // the press moved nothing
+    Best,        // one step closer: a move of a shortest solution
+    NoProgress,  // as far from sorted as before
+    Mistake,     // further away: Cost() more moves to go
+};
+
 // One press of an arrow button since the deal: the pair it moved (if any) and the row's fewest
 // remaining moves before and after it.
 struct PressRecord {
@@ -20,6 +28,13 @@ struct PressRecord {
     Move move;
     int before = 0;
     int after = 0;
+
+    Verdict Judged() const {
+        if (!moved) return Verdict::None;
+        return after < before ? Verdict::Best : after == before ? Verdict::NoProgress : Verdict::Mistake;
+    }
+    // How many moves further the row is after a mistake, 1 to 3; 0 otherwise.
+    int Cost() const { return moved && after > before ? after - before : 0; }
     friend bool operator==(const PressRecord&, const PressRecord&) = default;
 };
 
@@ -66,6 +81,8 @@ class GameSession {
     int Distance() const;
     // The presses up to the history's end, oldest first, each with the distances around it.
     std::vector<PressRecord> Presses() const;
+    // The last of them, as Presses().back() without the others; empty after a deal.
+    std::optional<PressRecord> LastPress() const;
 
   private:
     // The distance of history entry i (0 is the starting row), kept once found.
@@ -73,8 +90,8 @@ class GameSession {
 
     CandyGame game_;
     int hints_ = 0;
-    // Distances of the game's history entries, the first ones found so far; cut where a new
-    // press replaces entries, cleared at a deal.
+    // Distances of the game's history entries as far as found (-1 where not yet); cut where a
+    // new press replaces entries, cleared at a deal.
     mutable std::vector<std::int8_t> distances_;
 };
 

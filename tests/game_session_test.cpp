@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "solver.h"
+#include "support/breadth_first.h"
 
 using namespace quillot;
 
@@ -114,6 +115,57 @@ TEST(Session, AHintOnASortedRowEndsTheGameAndNoneIsGivenWhileLocked) {
     EXPECT_FALSE(session.CanPlay());
     EXPECT_FALSE(session.GiveHint());
     EXPECT_EQ(session.HintsUsed(), 1);
+}
+
+struct VerdictCase {
+    const char* row;
+    Move move;
+    Verdict verdict;
+    int cost = 0;
+};
+
+// A few presses named by what they show, on a row 3 moves from sorted.
+TEST(Verdicts, NameHowAPressChangedTheDistance) {
+    const VerdictCase cases[] = {
+        {.row = Row, .move = {1, Direction::Left}, .verdict = Verdict::Best},
+        {.row = Row, .move = {0, Direction::Left}, .verdict = Verdict::NoProgress},
+        {.row = "1100000111", .move = {0, Direction::Right}, .verdict = Verdict::Best},
+        {.row = "0000000111", .move = {2, Direction::Right}, .verdict = Verdict::Mistake, .cost = 1},
+    };
+    for (const VerdictCase& c : cases) {
+        GameSession session = Loaded(c.row);
+        Press(session, c.move.position, c.move.position + 1, c.move.direction);
+        ASSERT_TRUE(session.LastPress()) << c.row;
+        EXPECT_EQ(session.LastPress()->Judged(), c.verdict) << c.row << " " << c.move.position;
+        EXPECT_EQ(session.LastPress()->Cost(), c.cost) << c.row << " " << c.move.position;
+    }
+    GameSession session = Loaded(Row);
+    Press(session, 2, 5, Direction::Left);
+    EXPECT_EQ(session.LastPress()->Judged(), Verdict::None);
+}
+
+// Every press on every row of ten candies is judged as the breadth-first distances say.
+TEST(Verdicts, AgreeWithBreadthFirstSearchOnEveryRowOfTen) {
+    using namespace testing_support;
+    const std::vector<int> distance = BreadthFirstDistances(MinRowSize);
+    GameSession session = Loaded(Row);
+    for (std::uint32_t code = 0; code < distance.size(); ++code) {
+        const std::string row = RowOf(code, MinRowSize);
+        for (const Move move : AllMoves(MinRowSize)) {
+            ASSERT_TRUE(session.Load(row));
+            Press(session, move.position, move.position + 1, move.direction);
+            const int before = distance[code];
+            const int after = distance[CodeOf(session.Game().Row())];
+            const Verdict expected = after < before    ? Verdict::Best
+                                     : after == before ? Verdict::NoProgress
+                                                       : Verdict::Mistake;
+            const PressRecord press = *session.LastPress();
+            ASSERT_EQ(press.before, before) << row;
+            ASSERT_EQ(press.after, after) << row << " " << move.position;
+            ASSERT_EQ(press.Judged(), expected) << row << " " << move.position;
+            ASSERT_EQ(press.Cost(), std::max(0, after - before)) << row << " " << move.position;
+        }
+    }
 }
 
 }  // namespace
