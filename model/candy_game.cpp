@@ -59,11 +59,14 @@ void CandyGame::DealRow(int n) {
     StartNew(std::move(row));
 }
 
-bool CandyGame::LoadRow(std::string_view row) {
+bool IsGameRow(std::string_view row) {
     const bool digits =
         std::all_of(row.begin(), row.end(), [](char c) { return c == '0' || c == '1'; });
-    const auto n = static_cast<int>(row.size());
-    if (!digits || n < MinRowSize || n > MaxRowSize) return false;
+    return digits && row.size() >= MinRowSize && row.size() <= MaxRowSize;
+}
+
+bool CandyGame::LoadRow(std::string_view row) {
+    if (!IsGameRow(row)) return false;
     StartNew(std::string(row));
     return true;
 }

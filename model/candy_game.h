@@ -51,6 +51,9 @@ struct Snapshot {
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 
+// A row the game plays: MinRowSize to MaxRowSize digits '0' and '1'.
+bool IsGameRow(std::string_view row);
+
 class CandyGame {
   public:
     // The state before the first deal: one candy "0" in UndealtFace, no picks, empty history.

@@ -1,6 +1,7 @@
 #include "game_session.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "solver.h"
@@ -18,38 +19,102 @@ int DistanceOf(std::string_view row) {
 
 }  // namespace
 
-GameSession::GameSession(RandomSource random) : game_(std::move(random)) {}
+// The games put aside share the generator with the game on show, so that taking one back
+// never deals a row again.
+GameSession::GameSession(RandomSource random)
+    : game_([source = std::make_shared<RandomSource>(std::move(random))] {
+          return *source ? (*source)() : 0.0f;
+      }) {}
 
 void GameSession::Deal(int n) {
-    hints_ = 0;
-    distances_.clear();
+    if (n < MinRowSize || n > MaxRowSize) return;
+    PutAside();
     game_.ResetGame();
     game_.DealRow(n);
+    Started();
 }
 
 bool GameSession::Load(std::string_view row) {
-    if (!game_.LoadRow(row)) return false;
-    hints_ = 0;
+    if (!IsGameRow(row)) return false;
+    PutAside();
+    game_.LoadRow(row);
+    Started();
+    return true;
+}
+
+void GameSession::PutAside() {
+    if (InProgress()) replaced_.emplace(Replaced{game_, help_, std::move(distances_)});
+}
+
+void GameSession::Started() {
+    help_ = {};
     distances_.clear();
+    ++stats_.dealt;
+}
+
+bool GameSession::InProgress() const {
+    return game_.PlayEnabled() && game_.History().size() + game_.RedoEntries().size() >= 2;
+}
+
+bool GameSession::TakeBackDeal() {
+    if (!replaced_) return false;
+    Replaced back = std::move(*replaced_);
+    replaced_.reset();
+    PutAside();
+    game_ = std::move(back.game);
+    help_ = back.help;
+    distances_ = std::move(back.distances);
     return true;
 }
 
 void GameSession::Press(Direction direction) {
     // The new entry replaces any presses taken back.
     distances_.resize(std::min(distances_.size(), static_cast<std::size_t>(game_.HistoryDepth())));
+    const bool wasInPlay = game_.PlayEnabled();
     direction == Direction::Left ? game_.MovePairLeft() : game_.MovePairRight();
     game_.RecordSnapshot();
+    NoteWin(wasInPlay);
 }
 
-std::optional<Advice> GameSession::GiveHint() {
+void GameSession::NoteWin(bool wasInPlay) {
+    if (!wasInPlay || game_.PlayEnabled()) return;
+    const int moves = game_.MoveCount();
+    const int par = Par();
+    ++stats_.solved;
+    stats_.moves += moves;
+    stats_.fewest += par;
+    std::optional<SizeBest>& best = stats_.best[static_cast<std::size_t>(game_.Size())];
+    if (!best || moves - par < best->moves - best->par) best = SizeBest{moves, par};
+}
+
+std::optional<Move> GameSession::StepForward() {
+    const std::optional<Advice> advice = NextStep();
+    if (!advice) return std::nullopt;
+    ++help_.steps;
+    ++stats_.steps;
+    Press(advice->move.direction);
+    return advice->move;
+}
+
+std::optional<Advice> GameSession::NextStep() {
     if (!game_.PlayEnabled()) return std::nullopt;
     const std::optional<Hint> hint = FindHint(game_.Row());
     if (!hint) return std::nullopt;
+    // A row that is sorted already still needs a press to be solved: the leftmost pair sent
+    // to the left leaves it as it is.
     const Advice advice{hint->move.value_or(Move{0, Direction::Left}),
                         std::max(1, hint->distance)};
     game_.PickCandy(advice.move.position);
     game_.PickCandy(advice.move.position + 1);
-    ++hints_;
+    return advice;
+}
+
+std::optional<Advice> GameSession::GiveHint() {
+    const std::optional<Advice> advice = NextStep();
+    if (advice) {
+        ++help_.hints;
+        ++stats_.hints;
+    }
     return advice;
 }
 

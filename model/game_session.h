@@ -3,6 +3,7 @@
 // toolkit, no I/O, no user-visible text.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -46,6 +47,24 @@ struct Advice {
     friend bool operator==(Advice, Advice) = default;
 };
 
+// The best solved game of one size in a run: the fewest moves beyond the shortest solution.
+struct SizeBest {
+    int moves = 0;
+    int par = 0;
+    friend bool operator==(SizeBest, SizeBest) = default;
+};
+
+// What a run of the program has seen, for the teacher; nothing of it is kept after the run.
+struct Statistics {
+    int dealt = 0;   // rows dealt or typed in
+    int solved = 0;  // games won
+    long long moves = 0;   // moves made in the games won
+    long long fewest = 0;  // the fewest those games could have taken
+    int hints = 0;   // hints given, in every game, won or not
+    int steps = 0;   // solution steps shown, in every game, won or not
+    std::array<std::optional<SizeBest>, MaxRowSize + 1> best;  // by row size
+};
+
 class GameSession {
   public:
     explicit GameSession(RandomSource random);
@@ -56,7 +75,8 @@ class GameSession {
     // Start-up, before and after the first deal.
     void PrepareStartUp() { game_.PrepareStartUp(); }
     void FinishStartUp() { game_.FinishStartUp(); }
-    // A new row of n candies: ResetGame, then DealRow.
+    // A new row of n candies: ResetGame, then DealRow. A game in progress that it replaces can
+    // be taken back.
     void Deal(int n);
     // A typed row, as a deal of it; false and no change unless it is a row of the game.
     bool Load(std::string_view row);
@@ -70,13 +90,29 @@ class GameSession {
     // nothing while play is locked. A row dealt sorted still needs a press: its leftmost pair
     // sent to the left keeps it so.
     std::optional<Advice> GiveHint();
+    // One step of a shortest solution: its pair picked as two clicks would pick it, then sent
+    // as the arrow button would send it; counted as help. Nothing while play is locked.
+    std::optional<Move> StepForward();
+    // The step back: an undo.
+    void StepBack() { Undo(); }
+
+    // Whether the game is under way: a press made (or to redo) and the row not solved.
+    bool InProgress() const;
+    // The last game in progress that a deal or typed row replaced, if any.
+    bool CanTakeBackDeal() const { return replaced_.has_value(); }
+    // Brings that game back as it was: its history, picks, counter and help. The game it
+    // replaces in turn can be taken back if it was in progress. False when there is none.
+    bool TakeBackDeal();
 
     // Whether the play buttons and their menu entries apply.
     bool CanPlay() const { return game_.PlayEnabled(); }
     // The fewest moves that win the starting row: its distance, and 1 for a row dealt sorted.
     int Par() const;
     // Hints given since the row was dealt or typed in; a restart keeps them.
-    int HintsUsed() const { return hints_; }
+    int HintsUsed() const { return help_.hints; }
+    // Solution steps shown since the row was dealt or typed in; a restart keeps them.
+    int StepsShown() const { return help_.steps; }
+    const Statistics& Stats() const { return stats_; }
     // The fewest moves that sort the row on show.
     int Distance() const;
     // The presses up to the history's end, oldest first, each with the distances around it.
@@ -85,11 +121,32 @@ class GameSession {
     std::optional<PressRecord> LastPress() const;
 
   private:
+    struct Help {
+        int hints = 0;
+        int steps = 0;
+    };
+    // A game put aside by a deal, to be taken back.
+    struct Replaced {
+        CandyGame game;
+        Help help;
+        std::vector<std::int8_t> distances;
+    };
+
+    // Picks the pair of a shortest solution as two clicks would; nothing while play is locked.
+    std::optional<Advice> NextStep();
     // The distance of history entry i (0 is the starting row), kept once found.
     int EntryDistance(std::size_t i) const;
+    // Before a deal or a typed row: puts a game in progress aside.
+    void PutAside();
+    // After a deal or a typed row was accepted.
+    void Started();
+    // After every press: counts a game it won.
+    void NoteWin(bool wasInPlay);
 
     CandyGame game_;
-    int hints_ = 0;
+    Help help_;
+    Statistics stats_;
+    std::optional<Replaced> replaced_;
     // Distances of the game's history entries as far as found (-1 where not yet); cut where a
     // new press replaces entries, cleared at a deal.
     mutable std::vector<std::int8_t> distances_;

@@ -117,6 +117,108 @@ TEST(Session, AHintOnASortedRowEndsTheGameAndNoneIsGivenWhileLocked) {
     EXPECT_EQ(session.HintsUsed(), 1);
 }
 
+// The solution, step by step, solves every row in exactly its distance; steps back undo it.
+TEST(Solution, StepsSolveInTheDistanceAndStepsBackRestoreTheRow) {
+    for (const std::string row : {"1011001001", "0000011111", "01101100110010",
+                                  "10101010101010101010101010", "01010101010101010101010101",
+                                  "11111111111111111111111110"}) {
+        GameSession session = Loaded(row);
+        const int distance = DistanceOf(row);
+        int steps = 0;
+        while (session.StepForward()) {
+            ++steps;
+            ASSERT_LE(steps, 26) << row;
+            if (session.CanPlay()) {
+                EXPECT_EQ(session.Distance(), distance - steps) << row;
+            }
+        }
+        EXPECT_EQ(steps, std::max(1, distance)) << row;  // a sorted row still takes one press
+        EXPECT_FALSE(session.CanPlay()) << row;
+        EXPECT_EQ(session.StepsShown(), steps) << row;
+        EXPECT_EQ(session.Game().MoveCount(), steps) << row;
+    }
+    GameSession session = Loaded(Row);
+    session.StepForward();
+    session.StepForward();
+    session.StepBack();
+    session.StepBack();
+    EXPECT_EQ(session.Game().Row(), Row);
+    EXPECT_EQ(session.Game().MoveCount(), 0);
+    EXPECT_EQ(session.StepsShown(), 2);  // what was shown stays counted
+}
+
+// A deal that replaces a game in progress can be taken back, with its history and help.
+TEST(TakeBack, BringsBackTheReplacedGameAsItWas) {
+    GameSession session = Loaded(Row);
+    Press(session, 4, 5, Direction::Right);
+    session.GiveHint();
+    session.Pick(7);
+    const CandyGame before = session.Game();
+
+    ASSERT_TRUE(session.Load("0110110001"));
+    EXPECT_TRUE(session.CanTakeBackDeal());
+    EXPECT_EQ(session.HintsUsed(), 0);
+    EXPECT_TRUE(session.TakeBackDeal());
+    EXPECT_EQ(session.Game().Row(), before.Row());
+    EXPECT_EQ(session.Game().History().size(), before.History().size());
+    EXPECT_EQ(session.Game().FirstPick(), before.FirstPick());
+    EXPECT_EQ(session.Game().SecondPick(), before.SecondPick());
+    EXPECT_EQ(session.Game().MoveCount(), 1);
+    EXPECT_EQ(session.HintsUsed(), 1);
+    EXPECT_EQ(session.Par(), 3);
+    session.Undo();
+    EXPECT_EQ(session.Game().Row(), Row);
+    EXPECT_FALSE(session.CanTakeBackDeal());  // the row it replaced had no press to keep
+}
+
+TEST(TakeBack, OnlyAGameInProgressIsPutAside) {
+    GameSession session = Loaded(Row);
+    session.Pick(4);
+    session.Deal(12);  // no press made
+    EXPECT_FALSE(session.CanTakeBackDeal());
+
+    GameSession solved = Loaded("1100000111");
+    Press(solved, 0, 1, Direction::Right);
+    ASSERT_FALSE(solved.CanPlay());
+    solved.Deal(12);  // a won game is over
+    EXPECT_FALSE(solved.CanTakeBackDeal());
+    EXPECT_FALSE(solved.TakeBackDeal());
+}
+
+// Two games in progress swap places, so neither is lost.
+TEST(TakeBack, AGameInProgressTakenBackOverAnotherSwapsThem) {
+    GameSession session = Loaded(Row);
+    Press(session, 4, 5, Direction::Right);
+    ASSERT_TRUE(session.Load("0110110001"));
+    Press(session, 0, 1, Direction::Right);
+    const std::string second = session.Game().Row();
+    ASSERT_TRUE(session.TakeBackDeal());
+    EXPECT_EQ(session.Game().Row(), "1011100100");
+    ASSERT_TRUE(session.TakeBackDeal());
+    EXPECT_EQ(session.Game().Row(), second);
+}
+
+TEST(Statistics, CountRowsWinsMovesHelpAndTheBestPerSize) {
+    GameSession session = Loaded("1100000111");  // the start-up deal and this row
+    Press(session, 0, 1, Direction::Left);       // no progress
+    Press(session, 0, 1, Direction::Right);      // wins in 2, par 1
+    ASSERT_TRUE(session.Load("1100000111"));
+    session.GiveHint();
+    session.Press(Direction::Right);  // wins in 1
+    ASSERT_TRUE(session.Load(Row));
+    session.StepForward();
+
+    const Statistics& stats = session.Stats();
+    EXPECT_EQ(stats.dealt, 4);
+    EXPECT_EQ(stats.solved, 2);
+    EXPECT_EQ(stats.moves, 3);
+    EXPECT_EQ(stats.fewest, 2);
+    EXPECT_EQ(stats.hints, 1);
+    EXPECT_EQ(stats.steps, 1);  // help counts when given, won or not
+    EXPECT_EQ(stats.best[10], (SizeBest{1, 1}));
+    EXPECT_FALSE(stats.best[12]);
+}
+
 struct VerdictCase {
     const char* row;
     Move move;
