@@ -1,5 +1,6 @@
-// Shared by the window's tests: a dealer of known rows, finding controls by name, clicking
-// the size list as a user would, and the check that every widget shows the model.
+// Shared by the window's tests: finding controls by name, clicking the size list as a user
+// would, and the check that every widget shows the model. The dealer of known rows comes
+// with it.
 #pragma once
 
 #include <QAction>
@@ -14,28 +15,9 @@
 #include "candy_game.h"
 #include "candy_label.h"
 #include "quillot.h"
+#include "dealer.h"
 
 namespace quillot::testing_support {
-
-// Deals the digits of a row string in order, "1011001001" for example: '1' gives the value
-// 0.001, which deals a 1, and '0' gives 0.0; past the end it deals 0s. Counts the draws.
-class Dealer {
-  public:
-    explicit Dealer(QString digits) : digits_(std::move(digits)) {}
-
-    quillot::RandomSource Source() {
-        return [this] {
-            const bool one = draws_ < digits_.size() && digits_[draws_] == QLatin1Char('1');
-            ++draws_;
-            return one ? 0.001f : 0.0f;
-        };
-    }
-    int Draws() const { return static_cast<int>(draws_); }
-
-  private:
-    QString digits_;
-    qsizetype draws_ = 0;
-};
 
 inline QColor ToColor(quillot::Rgb rgb) {
     return QColor(rgb.r, rgb.g, rgb.b);
