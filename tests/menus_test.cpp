@@ -23,6 +23,7 @@
 #include "quillot.h"
 #include "row_entry_dialog.h"
 #include "solver.h"
+#include "support/session_runner.h"
 #include "support/window_support.h"
 
 namespace {
@@ -45,28 +46,6 @@ QStatusBar* StatusOf(Quillot& window) {
     return window.statusBar();
 }
 
-// One step of a session: "candy 4" (a click), "left", "right", "undo" (clicks on the
-// buttons), "size 14", "key Ctrl+Right" (typed into the focused widget), "focus Text1",
-// "menu Ход напред" (chosen in its menu).
-void Perform(Quillot& window, const QString& step) {
-    if (PerformClick(window, step)) return;
-    const QString verb = step.section(QLatin1Char(' '), 0, 0);
-    const QString rest = step.section(QLatin1Char(' '), 1);
-    if (verb == QLatin1String("key")) {
-        TypeKey(rest);
-    } else if (verb == QLatin1String("focus")) {
-        auto* widget = Find<QWidget>(window, rest);
-        QVERIFY2(widget != nullptr, qPrintable(step));
-        widget->setFocus(Qt::TabFocusReason);
-    } else if (verb == QLatin1String("menu")) {
-        QAction* action = FindAction(window, rest);
-        QVERIFY2(action != nullptr, qPrintable(step));
-        action->trigger();
-    } else {
-        QFAIL(qPrintable(QStringLiteral("unknown step: ") + step));
-    }
-}
-
 // The menus follow the buttons, and the status bar's message fits it.
 void VerifyMenusShowModel(Quillot& window) {
     VerifyShowsModel(window);
@@ -82,17 +61,6 @@ void VerifyMenusShowModel(Quillot& window) {
     QVERIFY2(
         status->fontMetrics().horizontalAdvance(status->currentMessage()) < status->width() - 8,
         qPrintable(status->currentMessage()));
-}
-
-int CursorAt(const Quillot& window) {
-    int at = -1;
-    for (const quillot::CandyLabel* candy : Candies(window)) {
-        if (candy->CursorShown()) {
-            if (at >= 0) return -2;  // more than one
-            at = candy->Index();
-        }
-    }
-    return at;
 }
 
 int Distance(const std::string& row) {
@@ -332,7 +300,7 @@ void MenusTest::sessions() {
     Quillot window(dealer.Source());
     Show(window);
     if (QTest::currentTestFailed()) return;
-    RunSteps(window, steps, Perform, VerifyMenusShowModel);
+    RunSteps(window, steps, VerifyMenusShowModel);
     if (QTest::currentTestFailed()) return;
 
     const quillot::CandyGame& game = window.Game();
@@ -429,9 +397,8 @@ void MenusTest::typedRows() {
     Quillot window(dealer.Source());
     Show(window);
     if (QTest::currentTestFailed()) return;
-    for (const char* step : {"candy 4", "candy 5", "right", "candy 2"}) {
-        Perform(window, QString::fromLatin1(step));
-    }
+    PerformSteps(window, {"candy 4", "candy 5", "right", "candy 2"});
+    if (QTest::currentTestFailed()) return;
     const quillot::CandyGame& game = window.Game();
     const std::string rowBefore = game.Row();
     const int depthBefore = game.HistoryDepth();
@@ -608,10 +575,8 @@ void MenusTest::copy() {
     Quillot window(dealer.Source());
     Show(window);
     if (QTest::currentTestFailed()) return;
-    for (const QString& step : steps) {
-        Perform(window, step);
-        if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("at ") + step));
-    }
+    PerformSteps(window, steps);
+    if (QTest::currentTestFailed()) return;
     if (clipboard == QLatin1String("rules")) {
         clipboard = Find<QPlainTextEdit>(window, QStringLiteral("Text1"))->toPlainText();
         QVERIFY(clipboard.size() > 100);

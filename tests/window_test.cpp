@@ -19,35 +19,10 @@
 #include "candy_game.h"
 #include "candy_label.h"
 #include "quillot.h"
+#include "support/session_runner.h"
 #include "support/window_support.h"
 
-namespace {
-
 using namespace quillot::testing_support;
-
-// One step of a scripted session: "candy 4", "left", "right", "undo", "size 14",
-// "ctrl-size 10", "key Down", "key Space", "tab".
-void Perform(Quillot& window, const QString& step) {
-    if (PerformClick(window, step)) return;
-    const QStringList words = step.split(QLatin1Char(' '));
-    const QString& verb = words.front();
-    auto* list = Find<QListWidget>(window, QStringLiteral("List1_0"));
-    if (verb == QLatin1String("ctrl-size")) {
-        ClickSize(list, words[1], Qt::ControlModifier);
-    } else if (verb == QLatin1String("key") || verb == QLatin1String("tab")) {
-        QWidget* focused = QApplication::focusWidget();
-        QVERIFY2(focused != nullptr, "no widget has the focus");
-        const Qt::Key key = verb == QLatin1String("tab")        ? Qt::Key_Tab
-                            : words[1] == QLatin1String("Down") ? Qt::Key_Down
-                            : words[1] == QLatin1String("Up")   ? Qt::Key_Up
-                                                                : Qt::Key_Space;
-        QTest::keyClick(focused, key);
-    } else {
-        QFAIL(qPrintable(QStringLiteral("unknown step: ") + step));
-    }
-}
-
-}  // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -152,7 +127,7 @@ void WindowTest::sessions() {
     Quillot window(dealer.Source());
     Show(window);
     if (QTest::currentTestFailed()) return;
-    RunSteps(window, steps, Perform, VerifyShowsModel);
+    RunSteps(window, steps, VerifyShowsModel);
     if (QTest::currentTestFailed()) return;
 
     const quillot::CandyGame& game = window.Game();

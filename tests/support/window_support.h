@@ -14,8 +14,8 @@
 
 #include "candy_game.h"
 #include "candy_label.h"
-#include "quillot.h"
 #include "dealer.h"
+#include "quillot.h"
 
 namespace quillot::testing_support {
 
@@ -113,47 +113,16 @@ inline QList<int> Picked(const Quillot& window) {
     return picked;
 }
 
-// The steps of a session that are mouse clicks: "candy 4", "left", "right", "undo" (the
-// buttons) and "size 14" (the size list). Returns false for any other step.
-inline bool PerformClick(Quillot& window, const QString& step) {
-    const QString verb = step.section(QLatin1Char(' '), 0, 0);
-    const QString rest = step.section(QLatin1Char(' '), 1);
-    if (verb == QLatin1String("candy")) {
-        auto* candy = Find<QLabel>(window, QStringLiteral("Label1_") + rest);
-        if (candy == nullptr) {
-            QTest::qFail(qPrintable(QStringLiteral("no candy: ") + step), __FILE__, __LINE__);
-            return true;
+// The candy that shows the keyboard cursor: -1 for none, -2 for more than one.
+inline int CursorAt(const Quillot& window) {
+    int at = -1;
+    for (const quillot::CandyLabel* candy : Candies(window)) {
+        if (candy->CursorShown()) {
+            if (at >= 0) return -2;
+            at = candy->Index();
         }
-        QTest::mouseClick(candy, Qt::LeftButton);
-        return true;
     }
-    const int button = verb == QLatin1String("left")    ? 0
-                       : verb == QLatin1String("right") ? 1
-                       : verb == QLatin1String("undo")  ? 2
-                                                        : -1;
-    if (button >= 0) {
-        QTest::mouseClick(Find<QPushButton>(window, QStringLiteral("Command1_%1").arg(button)),
-                          Qt::LeftButton);
-        return true;
-    }
-    if (verb == QLatin1String("size")) {
-        ClickSize(Find<QListWidget>(window, QStringLiteral("List1_0")), rest);
-        return true;
-    }
-    return false;
-}
-
-// Runs a session's steps, checking the window after each; a failure names its step.
-template <typename Perform, typename Verify>
-void RunSteps(Quillot& window, const QStringList& steps, Perform perform, Verify verify) {
-    verify(window);
-    if (QTest::currentTestFailed()) return;
-    for (const QString& step : steps) {
-        perform(window, step);
-        if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("at ") + step));
-        verify(window);
-        if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("after ") + step));
-    }
+    return at;
 }
 
 }  // namespace quillot::testing_support
