@@ -1,12 +1,16 @@
 // Scripted sessions at the game window, shared by the window's tests: steps that click, type
-// and choose from the menus, and a check after every step.
+// and choose from the menus, a check after every step, and the end state that a case names.
 #pragma once
 
 #include <QApplication>
 #include <QList>
+#include <QMetaType>
+#include <QStatusBar>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+
+#include <optional>
 
 #include "candy_game.h"
 #include "dealer.h"
@@ -79,4 +83,57 @@ void RunSteps(Quillot& window, const QStringList& steps, Verify verify) {
     }
 }
 
+// A session and the state it ends in: each field that is set is checked at the end, and
+// only those. An empty list is set with its type named, `.picked = QList<int>{}`, since a bare
+// `{}` leaves the field unset.
+struct SessionCase {
+    QString digits = {};     // every row dealt, in order
+    QStringList steps = {};  // as Perform takes them
+    std::optional<QString> row = {};
+    std::optional<QString> count = {};  // the count box's text
+    std::optional<bool> playEnabled = {};
+    std::optional<int> depth = {};  // of the history
+    std::optional<bool> canRedo = {};
+    std::optional<int> draws = {};          // random values used: one deal of n uses n
+    std::optional<QList<int>> picked = {};  // candies shown in the picked face
+    std::optional<int> cursor = {};         // candy with the keyboard cursor, -1 for none
+    std::optional<QString> status = {};     // the status bar's message
+    std::optional<QString> focus = {};      // the focused widget's object name; it is enabled
+};
+
+// Compares the window at the end of a session with each field that the case sets.
+inline void CheckSessionEnd(const Quillot& window, const Dealer& dealer,
+                            const SessionCase& expected) {
+    const quillot::CandyGame& game = window.Game();
+    if (expected.row) QCOMPARE(QString::fromStdString(game.Row()), *expected.row);
+    if (expected.count) QCOMPARE(QString::fromStdString(game.CountText()), *expected.count);
+    if (expected.playEnabled) QCOMPARE(game.PlayEnabled(), *expected.playEnabled);
+    if (expected.depth) QCOMPARE(game.HistoryDepth(), *expected.depth);
+    if (expected.canRedo) QCOMPARE(game.CanRedo(), *expected.canRedo);
+    if (expected.draws) QCOMPARE(dealer.Draws(), *expected.draws);
+    if (expected.picked) QCOMPARE(Picked(window), *expected.picked);
+    if (expected.cursor) QCOMPARE(CursorAt(window), *expected.cursor);
+    if (expected.status) QCOMPARE(window.statusBar()->currentMessage(), *expected.status);
+    if (expected.focus) {
+        QVERIFY(QApplication::focusWidget() != nullptr);
+        QCOMPARE(QApplication::focusWidget()->objectName(), *expected.focus);
+        QVERIFY(QApplication::focusWidget()->isEnabled());
+    }
+}
+
+// Deals the case's digits into a new window, shows it, runs the steps with verify before
+// the first and after each, and checks the end.
+template <typename Verify>
+void RunSession(const SessionCase& session, Verify verify) {
+    Dealer dealer(session.digits);
+    Quillot window(dealer.Source());
+    Show(window);
+    if (QTest::currentTestFailed()) return;
+    RunSteps(window, session.steps, verify);
+    if (QTest::currentTestFailed()) return;
+    CheckSessionEnd(window, dealer, session);
+}
+
 }  // namespace quillot::testing_support
+
+Q_DECLARE_METATYPE(quillot::testing_support::SessionCase)
