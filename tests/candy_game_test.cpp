@@ -1,27 +1,27 @@
 #include "candy_game.h"
+#include "support/dealer.h"
 #include "support/game_invariants.h"
+#include "support/seed.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace quillot;
+using testing_support::Dealer;
 
 namespace {
 
 // A random source that deals the given digits in order, then starts over.
 RandomSource Deals(std::string digits) {
-    return [digits = std::move(digits), next = std::size_t{0}]() mutable {
-        const char d = digits[next++ % digits.size()];
-        return d == '1' ? 0.001f : 0.0f;
-    };
+    return Dealer(std::move(digits), Dealer::PastTheEnd::StartOver).Source();
 }
 
 // A game as the window starts it, with the given row dealt.
@@ -431,10 +431,7 @@ TEST(Undo, RepaintsEveryCandyButKeepsThePicks) {
 
 // Long random sequences of picks, presses, undos, redos, restarts and deals keep the rules.
 TEST(Property, RandomPlayKeepsTheInvariants) {
-    const char* fixed = std::getenv("QUILLOT_SEED");
-    const auto seed = fixed ? std::strtoull(fixed, nullptr, 10)
-                            : static_cast<unsigned long long>(
-                                  std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::uint64_t seed = testing_support::TestSeed("random play");
     SCOPED_TRACE("replay with QUILLOT_SEED=" + std::to_string(seed));
     std::mt19937_64 rng(seed);
     const auto below = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };

@@ -4,7 +4,6 @@
 // peak resident size is printed at each stage and only a gross growth fails.
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -20,6 +19,7 @@
 #include "candy_label.h"
 #include "quillot.h"
 #include "support/game_invariants.h"
+#include "support/session_runner.h"
 #include "support/window_support.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -165,8 +165,7 @@ void LongSessionTest::countAndMemoryHoldOverALongSession() {
     Show(window);
     if (QTest::currentTestFailed()) return;
     const quillot::CandyGame& game = window.Game();
-    auto* list = Find<QListWidget>(window, QStringLiteral("List1_0"));
-    ClickSize(list, QStringLiteral("26"));
+    Perform(window, QStringLiteral("size 26"));
     QCOMPARE(QString::fromStdString(game.Row()), Alternating);
     Session session(window);
 
@@ -197,7 +196,7 @@ void LongSessionTest::countAndMemoryHoldOverALongSession() {
     const Figure undone;
 
     // Presses without undo on a row that they keep as it is, crossing the counter's top.
-    ClickSize(list, QStringLiteral("26"));
+    Perform(window, QStringLiteral("size 26"));
     QCOMPARE(QString::fromStdString(game.Row()), OneMoveFromSorted);
     session.FindControls();
     const Figure dealt;

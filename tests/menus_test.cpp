@@ -23,6 +23,7 @@
 #include "quillot.h"
 #include "row_entry_dialog.h"
 #include "solver.h"
+#include "support/session_runner.h"
 #include "support/window_support.h"
 
 namespace {
@@ -45,28 +46,6 @@ QStatusBar* StatusOf(Quillot& window) {
     return window.statusBar();
 }
 
-// One step of a session: "candy 4" (a click), "left", "right", "undo" (clicks on the
-// buttons), "size 14", "key Ctrl+Right" (typed into the focused widget), "focus Text1",
-// "menu Ход напред" (chosen in its menu).
-void Perform(Quillot& window, const QString& step) {
-    if (PerformClick(window, step)) return;
-    const QString verb = step.section(QLatin1Char(' '), 0, 0);
-    const QString rest = step.section(QLatin1Char(' '), 1);
-    if (verb == QLatin1String("key")) {
-        TypeKey(rest);
-    } else if (verb == QLatin1String("focus")) {
-        auto* widget = Find<QWidget>(window, rest);
-        QVERIFY2(widget != nullptr, qPrintable(step));
-        widget->setFocus(Qt::TabFocusReason);
-    } else if (verb == QLatin1String("menu")) {
-        QAction* action = FindAction(window, rest);
-        QVERIFY2(action != nullptr, qPrintable(step));
-        action->trigger();
-    } else {
-        QFAIL(qPrintable(QStringLiteral("unknown step: ") + step));
-    }
-}
-
 // The menus follow the buttons, and the status bar's message fits it.
 void VerifyMenusShowModel(Quillot& window) {
     VerifyShowsModel(window);
@@ -82,17 +61,6 @@ void VerifyMenusShowModel(Quillot& window) {
     QVERIFY2(
         status->fontMetrics().horizontalAdvance(status->currentMessage()) < status->width() - 8,
         qPrintable(status->currentMessage()));
-}
-
-int CursorAt(const Quillot& window) {
-    int at = -1;
-    for (const quillot::CandyLabel* candy : Candies(window)) {
-        if (candy->CursorShown()) {
-            if (at >= 0) return -2;  // more than one
-            at = candy->Index();
-        }
-    }
-    return at;
 }
 
 int Distance(const std::string& row) {
@@ -135,17 +103,7 @@ class MenusTest : public QObject {
 };
 
 void MenusTest::sessions_data() {
-    QTest::addColumn<QString>("digits");  // every row dealt, in order
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("row");    // at the end
-    QTest::addColumn<QString>("count");  // Text2
-    QTest::addColumn<bool>("playEnabled");
-    QTest::addColumn<int>("depth");
-    QTest::addColumn<bool>("canRedo");
-    QTest::addColumn<int>("draws");
-    QTest::addColumn<QList<int>>("picked");
-    QTest::addColumn<int>("cursor");  // candy with the keyboard cursor, -1 for none
-    QTest::addColumn<QString>("status");
+    QTest::addColumn<SessionCase>("session");
 
     const QString moved = QStringLiteral("1011100100");  // Row after 4-5 sent right
     const QString twice = QStringLiteral("1110100100");  // and then 2-3 sent left
@@ -153,198 +111,247 @@ void MenusTest::sessions_data() {
     const QStringList pairRight{"candy 4", "candy 5", "right"};
     const QStringList twoPresses{"candy 4", "candy 5", "right", "candy 2", "candy 3", "left"};
     const QStringList solve{"candy 0", "candy 1", "right"};
+    const QList<int> none;
 
+    // clang-format off
     // The play keys are presses of the buttons.
     QTest::newRow("Ctrl+Right after two picks sends the pair right")
-        << Row << QStringList{"candy 4", "candy 5", "key Ctrl+Right"} << moved << "" << true << 2
-        << false << 10 << QList<int>{} << -1 << "";
+        << SessionCase{.digits = Row, .steps = {"candy 4", "candy 5", "key Ctrl+Right"},
+                       .row = moved, .count = "", .playEnabled = true, .depth = 2, .canRedo = false,
+                       .draws = 10, .picked = none, .cursor = -1, .status = ""};
     QTest::newRow("Ctrl+Left after two picks sends the pair left")
-        << Row << QStringList{"candy 5", "candy 4", "key Ctrl+Left"} << "0010111001"
-        << "" << true << 2 << false << 10 << QList<int>{} << -1 << "";
+        << SessionCase{.digits = Row, .steps = {"candy 5", "candy 4", "key Ctrl+Left"},
+                       .row = "0010111001", .count = "", .playEnabled = true, .depth = 2,
+                       .canRedo = false, .draws = 10, .picked = none, .cursor = -1, .status = ""};
     QTest::newRow("Ctrl+Z takes the press back as the undo button does")
-        << Row << pairRight + QStringList{"key Ctrl+Z"} << Row << "" << true << 1 << true << 10
-        << QList<int>{} << -1 << "";
+        << SessionCase{.digits = Row, .steps = pairRight + QStringList{"key Ctrl+Z"}, .row = Row,
+                       .count = "", .playEnabled = true, .depth = 1, .canRedo = true, .draws = 10,
+                       .picked = none, .cursor = -1, .status = ""};
     QTest::newRow("Ctrl+Left without a pair records a press and says why")
-        << Row << QStringList{"candy 2", "candy 5", "key Ctrl+Left"} << Row << "" << true << 2
-        << false << 10 << QList<int>{2, 5} << -1 << "Изберете два съседни бонбона.";
+        << SessionCase{.digits = Row, .steps = {"candy 2", "candy 5", "key Ctrl+Left"}, .row = Row,
+                       .count = "", .playEnabled = true, .depth = 2, .canRedo = false, .draws = 10,
+                       .picked = QList<int>{2, 5}, .cursor = -1,
+                       .status = "Изберете два съседни бонбона."};
     QTest::newRow("Ctrl+Z right after a deal changes nothing and says so")
-        << Row << QStringList{"key Ctrl+Z"} << Row << "" << true << 1 << false << 10 << QList<int>{}
-        << -1 << "Няма ход за връщане.";
+        << SessionCase{.digits = Row, .steps = {"key Ctrl+Z"}, .row = Row, .count = "",
+                       .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
+                       .picked = none, .cursor = -1, .status = "Няма ход за връщане."};
     QTest::newRow("the play keys work while the rules text has the focus")
-        << Row << QStringList{"focus Text1", "candy 4", "candy 5", "key Ctrl+Right"} << moved << ""
-        << true << 2 << false << 10 << QList<int>{} << -1 << "";
+        << SessionCase{.digits = Row,
+                       .steps = {"focus Text1", "candy 4", "candy 5", "key Ctrl+Right"},
+                       .row = moved, .count = "", .playEnabled = true, .depth = 2, .canRedo = false,
+                       .draws = 10, .picked = none, .cursor = -1, .status = ""};
     QTest::newRow("the play keys work while the count box has the focus")
-        << Row << QStringList{"focus Text2",    "candy 4",    "candy 5",
-                              "key Ctrl+Right", "key Ctrl+Z", "key Ctrl+Y"}
-        << moved << "" << true << 2 << false << 10 << QList<int>{} << -1 << "";
+        << SessionCase{.digits = Row,
+                       .steps = {"focus Text2", "candy 4", "candy 5", "key Ctrl+Right",
+                                 "key Ctrl+Z", "key Ctrl+Y"},
+                       .row = moved, .count = "", .playEnabled = true, .depth = 2, .canRedo = false,
+                       .draws = 10, .picked = none, .cursor = -1, .status = ""};
     QTest::newRow("the size list keeps its own arrow keys, which deal")
-        << Row + "01010101011" << QStringList{"key Down"} << "01010101011"
-        << "" << true << 1 << false << 21 << QList<int>{} << -1 << "";
+        << SessionCase{.digits = Row + "01010101011", .steps = {"key Down"}, .row = "01010101011",
+                       .count = "", .playEnabled = true, .depth = 1, .canRedo = false, .draws = 21,
+                       .picked = none, .cursor = -1, .status = ""};
     QTest::newRow("F2 deals a new row of the selected size")
-        << Row + Row14 + "11001100110011"
-        << QStringList{"size 14", "candy 1", "candy 2", "right", "key F2"} << "11001100110011"
-        << "" << true << 1 << false << 38 << QList<int>{} << -1 << "";
+        << SessionCase{.digits = Row + Row14 + "11001100110011",
+                       .steps = {"size 14", "candy 1", "candy 2", "right", "key F2"},
+                       .row = "11001100110011", .count = "", .playEnabled = true, .depth = 1,
+                       .canRedo = false, .draws = 38, .picked = none, .cursor = -1, .status = ""};
     QTest::newRow("Ctrl+N deals a new row of the selected size")
-        << Row + "0101010101" << QStringList{"candy 3", "key Ctrl+N"} << "0101010101"
-        << "" << true << 1 << false << 20 << QList<int>{} << -1 << "";
+        << SessionCase{.digits = Row + "0101010101", .steps = {"candy 3", "key Ctrl+N"},
+                       .row = "0101010101", .count = "", .playEnabled = true, .depth = 1,
+                       .canRedo = false, .draws = 20, .picked = none, .cursor = -1, .status = ""};
 
     // Redo.
     QTest::newRow("Ctrl+Y presses again what was taken back")
-        << Row << pairRight + QStringList{"undo", "key Ctrl+Y"} << moved << "" << true << 2 << false
-        << 10 << QList<int>{} << -1 << "";
+        << SessionCase{.digits = Row, .steps = pairRight + QStringList{"undo", "key Ctrl+Y"},
+                       .row = moved, .count = "", .playEnabled = true, .depth = 2, .canRedo = false,
+                       .draws = 10, .picked = none, .cursor = -1, .status = ""};
     QTest::newRow("Ctrl+Shift+Z presses again what was taken back")
-        << Row << pairRight + QStringList{"undo", "key Ctrl+Shift+Z"} << moved << "" << true << 2
-        << false << 10 << QList<int>{} << -1 << "";
+        << SessionCase{.digits = Row, .steps = pairRight + QStringList{"undo", "key Ctrl+Shift+Z"},
+                       .row = moved, .count = "", .playEnabled = true, .depth = 2, .canRedo = false,
+                       .draws = 10, .picked = none, .cursor = -1, .status = ""};
     QTest::newRow("redo from the menu, twice, replays both presses in order")
-        << Row << twoPresses + QStringList{"undo", "undo", "menu Ход напред", "menu Ход напред"}
-        << twice << "" << true << 3 << false << 10 << QList<int>{} << -1 << "";
+        << SessionCase{.digits = Row,
+                       .steps = twoPresses + QStringList{"undo", "undo", "menu Ход напред",
+                                                           "menu Ход напред"},
+                       .row = twice, .count = "", .playEnabled = true, .depth = 3, .canRedo = false,
+                       .draws = 10, .picked = none, .cursor = -1, .status = ""};
     QTest::newRow("one redo of two presses taken back leaves the other to redo")
-        << Row << twoPresses + QStringList{"undo", "undo", "key Ctrl+Y"} << moved << "" << true << 2
-        << true << 10 << QList<int>{} << -1 << "";
+        << SessionCase{.digits = Row,
+                       .steps = twoPresses + QStringList{"undo", "undo", "key Ctrl+Y"},
+                       .row = moved, .count = "", .playEnabled = true, .depth = 2, .canRedo = true,
+                       .draws = 10, .picked = none, .cursor = -1, .status = ""};
     QTest::newRow("nothing to redo says so")
-        << Row << QStringList{"key Ctrl+Y"} << Row << "" << true << 1 << false << 10 << QList<int>{}
-        << -1 << NoRedo;
+        << SessionCase{.digits = Row, .steps = {"key Ctrl+Y"}, .row = Row, .count = "",
+                       .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
+                       .picked = none, .cursor = -1, .status = NoRedo};
     QTest::newRow("a new press forgets what was taken back")
-        << Row << pairRight + QStringList{"undo", "left", "key Ctrl+Y"} << Row << "" << true << 2
-        << false << 10 << QList<int>{} << -1 << NoRedo;
+        << SessionCase{.digits = Row,
+                       .steps = pairRight + QStringList{"undo", "left", "key Ctrl+Y"}, .row = Row,
+                       .count = "", .playEnabled = true, .depth = 2, .canRedo = false, .draws = 10,
+                       .picked = none, .cursor = -1, .status = NoRedo};
     QTest::newRow("a new row forgets what was taken back")
-        << Row + "0101010101" << pairRight + QStringList{"undo", "key F2", "key Ctrl+Y"}
-        << "0101010101"
-        << "" << true << 1 << false << 20 << QList<int>{} << -1 << NoRedo;
+        << SessionCase{.digits = Row + "0101010101",
+                       .steps = pairRight + QStringList{"undo", "key F2", "key Ctrl+Y"},
+                       .row = "0101010101", .count = "", .playEnabled = true, .depth = 1,
+                       .canRedo = false, .draws = 20, .picked = none, .cursor = -1,
+                       .status = NoRedo};
     QTest::newRow("redo of a press that moved nothing only lengthens the history")
-        << Row << QStringList{"left", "undo", "key Ctrl+Y"} << Row << "" << true << 2 << false << 10
-        << QList<int>{} << -1 << "Повторено е натискане, което не премести двойка.";
+        << SessionCase{.digits = Row, .steps = {"left", "undo", "key Ctrl+Y"}, .row = Row,
+                       .count = "", .playEnabled = true, .depth = 2, .canRedo = false, .draws = 10,
+                       .picked = none, .cursor = -1,
+                       .status = "Повторено е натискане, което не премести двойка."};
 
     // Restart.
     QTest::newRow("restart goes back to the dealt row and keeps the presses to redo")
-        << Row << twoPresses + QStringList{"key Ctrl+R"} << Row << "" << true << 1 << true << 10
-        << QList<int>{} << -1 << RestartedWithRedo;
+        << SessionCase{.digits = Row, .steps = twoPresses + QStringList{"key Ctrl+R"}, .row = Row,
+                       .count = "", .playEnabled = true, .depth = 1, .canRedo = true, .draws = 10,
+                       .picked = none, .cursor = -1, .status = RestartedWithRedo};
     QTest::newRow("restart with nothing played")
-        << Row << QStringList{"menu Започни отначало"} << Row << "" << true << 1 << false << 10
-        << QList<int>{} << -1 << Restarted;
+        << SessionCase{.digits = Row, .steps = {"menu Започни отначало"}, .row = Row, .count = "",
+                       .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
+                       .picked = none, .cursor = -1, .status = Restarted};
     QTest::newRow("restart clears the picks")
-        << Row << QStringList{"candy 3", "key Ctrl+R"} << Row << "" << true << 1 << false << 10
-        << QList<int>{} << -1 << Restarted;
+        << SessionCase{.digits = Row, .steps = {"candy 3", "key Ctrl+R"}, .row = Row, .count = "",
+                       .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
+                       .picked = none, .cursor = -1, .status = Restarted};
     QTest::newRow("restart, then redo twice, replays the whole game")
-        << Row << twoPresses + QStringList{"key Ctrl+R", "key Ctrl+Y", "key Ctrl+Y"} << twice << ""
-        << true << 3 << false << 10 << QList<int>{} << -1 << "";
+        << SessionCase{.digits = Row,
+                       .steps = twoPresses + QStringList{"key Ctrl+R", "key Ctrl+Y", "key Ctrl+Y"},
+                       .row = twice, .count = "", .playEnabled = true, .depth = 3, .canRedo = false,
+                       .draws = 10, .picked = none, .cursor = -1, .status = ""};
     QTest::newRow("restart after the win unlocks play")
-        << OneMove << solve + QStringList{"key Ctrl+R"} << OneMove << "" << true << 1 << true << 10
-        << QList<int>{} << -1 << RestartedWithRedo;
+        << SessionCase{.digits = OneMove, .steps = solve + QStringList{"key Ctrl+R"},
+                       .row = OneMove, .count = "", .playEnabled = true, .depth = 1,
+                       .canRedo = true, .draws = 10, .picked = none, .cursor = -1,
+                       .status = RestartedWithRedo};
     QTest::newRow("redo of the solving press after a restart solves again and locks")
-        << OneMove << solve + QStringList{"key Ctrl+R", "key Ctrl+Y"} << solved << "1" << false << 2
-        << false << 10 << QList<int>{} << -1 << WonInOne;
+        << SessionCase{.digits = OneMove, .steps = solve + QStringList{"key Ctrl+R", "key Ctrl+Y"},
+                       .row = solved, .count = "1", .playEnabled = false, .depth = 2,
+                       .canRedo = false, .draws = 10, .picked = none, .cursor = -1,
+                       .status = WonInOne};
 
     // The lock.
     QTest::newRow("after the win the play keys and the hint do nothing")
-        << OneMove
-        << solve + QStringList{"candy 3",    "candy 4",    "key Ctrl+Left", "key Ctrl+Right",
-                               "key Ctrl+Z", "key Ctrl+Y", "key H"}
-        << solved << "1" << false << 2 << false << 10 << QList<int>{3, 4} << -1 << WonInOne;
+        << SessionCase{.digits = OneMove,
+                       .steps = solve + QStringList{"candy 3", "candy 4", "key Ctrl+Left",
+                                                      "key Ctrl+Right", "key Ctrl+Z",
+                                                      "key Ctrl+Y", "key H"},
+                       .row = solved, .count = "1", .playEnabled = false, .depth = 2,
+                       .canRedo = false, .draws = 10, .picked = QList<int>{3, 4}, .cursor = -1,
+                       .status = WonInOne};
 
     // The result of a game.
     QTest::newRow("the win tells the player's count beside the fewest moves")
-        << OneMove << QStringList{"candy 0", "candy 1", "left"} + solve << solved << "2" << false
-        << 3 << false << 10 << QList<int>{} << -1
-        << "Подредено с 2 хода. Най-малко възможни: 1. Без подсказки.";
+        << SessionCase{.digits = OneMove,
+                       .steps = QStringList{"candy 0", "candy 1", "left"} + solve, .row = solved,
+                       .count = "2", .playEnabled = false, .depth = 3, .canRedo = false,
+                       .draws = 10, .picked = none, .cursor = -1,
+                       .status = "Подредено с 2 хода. Най-малко възможни: 1. Без подсказки."};
     QTest::newRow("a move taken back is not counted in the result")
-        << OneMove << QStringList{"candy 0", "candy 1", "left", "undo"} + solve << solved << "1"
-        << false << 2 << false << 10 << QList<int>{} << -1 << WonInOne;
+        << SessionCase{.digits = OneMove,
+                       .steps = QStringList{"candy 0", "candy 1", "left", "undo"} + solve,
+                       .row = solved, .count = "1", .playEnabled = false, .depth = 2,
+                       .canRedo = false, .draws = 10, .picked = none, .cursor = -1,
+                       .status = WonInOne};
     QTest::newRow("a hint picks the first pair of a shortest solution")
-        << Row << QStringList{"key H"} << Row << "" << true << 1 << false << 10 << QList<int>{1, 2}
-        << -1 << "Подсказка: изпратете избраната двойка наляво. Остават най-малко 3 хода.";
+        << SessionCase{.digits = Row, .steps = {"key H"}, .row = Row, .count = "",
+                       .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
+                       .picked = QList<int>{1, 2}, .cursor = -1,
+                       .status = "Подсказка: изпратете избраната двойка наляво. "
+                                  "Остават най-малко 3 хода."};
     QTest::newRow("the hint works while the rules text has the focus")
-        << OneMove << QStringList{"focus Text1", "key H"} << OneMove << "" << true << 1 << false
-        << 10 << QList<int>{0, 1} << -1
-        << "Подсказка: изпратете избраната двойка надясно. Остава най-малко 1 ход.";
+        << SessionCase{.digits = OneMove, .steps = {"focus Text1", "key H"}, .row = OneMove,
+                       .count = "", .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
+                       .picked = QList<int>{0, 1}, .cursor = -1,
+                       .status = "Подсказка: изпратете избраната двойка надясно. "
+                                  "Остава най-малко 1 ход."};
     QTest::newRow("a click after a hint clears the hint")
-        << Row << QStringList{"key H", "candy 5"} << Row << "" << true << 1 << false << 10
-        << QList<int>{2, 5} << -1 << "";
+        << SessionCase{.digits = Row, .steps = {"key H", "candy 5"}, .row = Row, .count = "",
+                       .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
+                       .picked = QList<int>{2, 5}, .cursor = -1, .status = ""};
     QTest::newRow("the win counts one hint")
-        << OneMove << QStringList{"key H", "key Ctrl+Right"} << solved << "1" << false << 2 << false
-        << 10 << QList<int>{} << -1 << "Подредено с 1 ход. Най-малко възможни: 1. С 1 подсказка.";
+        << SessionCase{.digits = OneMove, .steps = {"key H", "key Ctrl+Right"}, .row = solved,
+                       .count = "1", .playEnabled = false, .depth = 2, .canRedo = false,
+                       .draws = 10, .picked = none, .cursor = -1,
+                       .status = "Подредено с 1 ход. Най-малко възможни: 1. С 1 подсказка."};
     QTest::newRow("the win counts two hints")
-        << OneMove << QStringList{"key H", "menu Подсказка", "key Ctrl+Right"} << solved << "1"
-        << false << 2 << false << 10 << QList<int>{} << -1
-        << "Подредено с 1 ход. Най-малко възможни: 1. С 2 подсказки.";
+        << SessionCase{.digits = OneMove, .steps = {"key H", "menu Подсказка", "key Ctrl+Right"},
+                       .row = solved, .count = "1", .playEnabled = false, .depth = 2,
+                       .canRedo = false, .draws = 10, .picked = none, .cursor = -1,
+                       .status = "Подредено с 1 ход. Най-малко възможни: 1. С 2 подсказки."};
     QTest::newRow("hints given before a restart still count")
-        << OneMove << QStringList{"key H", "key Ctrl+Right", "key Ctrl+R"} + solve << solved << "1"
-        << false << 2 << false << 10 << QList<int>{} << -1
-        << "Подредено с 1 ход. Най-малко възможни: 1. С 1 подсказка.";
+        << SessionCase{.digits = OneMove,
+                       .steps = QStringList{"key H", "key Ctrl+Right", "key Ctrl+R"} + solve,
+                       .row = solved, .count = "1", .playEnabled = false, .depth = 2,
+                       .canRedo = false, .draws = 10, .picked = none, .cursor = -1,
+                       .status = "Подредено с 1 ход. Най-малко възможни: 1. С 1 подсказка."};
     QTest::newRow("a new row starts without hints")
-        << OneMove + OneMove << QStringList{"key H", "key F2"} + solve << solved << "1" << false
-        << 2 << false << 20 << QList<int>{} << -1 << WonInOne;
+        << SessionCase{.digits = OneMove + OneMove, .steps = QStringList{"key H", "key F2"} + solve,
+                       .row = solved, .count = "1", .playEnabled = false, .depth = 2,
+                       .canRedo = false, .draws = 20, .picked = none, .cursor = -1,
+                       .status = WonInOne};
     QTest::newRow("a row dealt sorted: the hint keeps it sorted")
-        << SortedRow << QStringList{"key H"} << SortedRow << "" << true << 1 << false << 10
-        << QList<int>{0, 1} << -1
-        << "Подсказка: изпратете избраната двойка наляво. Остава най-малко 1 ход.";
+        << SessionCase{.digits = SortedRow, .steps = {"key H"}, .row = SortedRow, .count = "",
+                       .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
+                       .picked = QList<int>{0, 1}, .cursor = -1,
+                       .status = "Подсказка: изпратете избраната двойка наляво. "
+                                  "Остава най-малко 1 ход."};
     QTest::newRow("a row dealt sorted is won by one press")
-        << SortedRow << QStringList{"key H", "key Ctrl+Left"} << SortedRow << "1" << false << 2
-        << false << 10 << QList<int>{} << -1
-        << "Подредено с 1 ход. Най-малко възможни: 1. С 1 подсказка.";
+        << SessionCase{.digits = SortedRow, .steps = {"key H", "key Ctrl+Left"}, .row = SortedRow,
+                       .count = "1", .playEnabled = false, .depth = 2, .canRedo = false,
+                       .draws = 10, .picked = none, .cursor = -1,
+                       .status = "Подредено с 1 ход. Най-малко възможни: 1. С 1 подсказка."};
 
     // Picking from the keyboard.
     QTest::newRow("the first Alt+Right shows the cursor where it is")
-        << Row << QStringList{"key Alt+Right"} << Row << "" << true << 1 << false << 10
-        << QList<int>{} << 0 << "Курсорът е на бонбон 0: бял шоколад.";
+        << SessionCase{.digits = Row, .steps = {"key Alt+Right"}, .row = Row, .count = "",
+                       .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
+                       .picked = none, .cursor = 0,
+                       .status = "Курсорът е на бонбон 0: бял шоколад."};
     QTest::newRow("the first Ctrl+Return only shows the cursor")
-        << Row << QStringList{"key Ctrl+Return"} << Row << "" << true << 1 << false << 10
-        << QList<int>{} << 0 << "Курсорът е на бонбон 0: бял шоколад.";
+        << SessionCase{.digits = Row, .steps = {"key Ctrl+Return"}, .row = Row, .count = "",
+                       .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
+                       .picked = none, .cursor = 0,
+                       .status = "Курсорът е на бонбон 0: бял шоколад."};
     QTest::newRow("Alt+Right moves the cursor and Ctrl+Return picks as a click")
-        << Row << QStringList{"key Alt+Right", "key Alt+Right",  "key Alt+Right",
-                              "key Alt+Right", "key Alt+Right",  "key Ctrl+Return",
-                              "key Alt+Right", "key Ctrl+Enter", "key Ctrl+Right"}
-        << moved << "" << true << 2 << false << 10 << QList<int>{} << 5 << "";
+        << SessionCase{.digits = Row,
+                       .steps = {"key Alt+Right", "key Alt+Right", "key Alt+Right", "key Alt+Right",
+                                 "key Alt+Right", "key Ctrl+Return", "key Alt+Right",
+                                 "key Ctrl+Enter", "key Ctrl+Right"},
+                       .row = moved, .count = "", .playEnabled = true, .depth = 2, .canRedo = false,
+                       .draws = 10, .picked = none, .cursor = 5, .status = ""};
     QTest::newRow("the cursor says when its candy is picked")
-        << Row << QStringList{"key Alt+Left", "key Ctrl+Return", "key Alt+Right", "key Alt+Left"}
-        << Row << "" << true << 1 << false << 10 << QList<int>{0} << 0
-        << "Курсорът е на бонбон 0: бял шоколад, избран.";
+        << SessionCase{.digits = Row,
+                       .steps = {"key Alt+Left", "key Ctrl+Return", "key Alt+Right",
+                                 "key Alt+Left"},
+                       .row = Row, .count = "", .playEnabled = true, .depth = 1, .canRedo = false,
+                       .draws = 10, .picked = QList<int>{0}, .cursor = 0,
+                       .status = "Курсорът е на бонбон 0: бял шоколад, избран."};
     QTest::newRow("the cursor stops at both ends")
-        << Row
-        << QStringList{"key Alt+Left", "key Alt+Left", "key Alt+Right", "key Alt+Left",
-                       "key Alt+Left"}
-        << Row << "" << true << 1 << false << 10 << QList<int>{} << 0
-        << "Курсорът е на бонбон 0: бял шоколад.";
+        << SessionCase{.digits = Row,
+                       .steps = {"key Alt+Left", "key Alt+Left", "key Alt+Right", "key Alt+Left",
+                                 "key Alt+Left"},
+                       .row = Row, .count = "", .playEnabled = true, .depth = 1, .canRedo = false,
+                       .draws = 10, .picked = none, .cursor = 0,
+                       .status = "Курсорът е на бонбон 0: бял шоколад."};
     QStringList toTheEnd{"size 26"};
     for (int i = 0; i < 27; ++i) toTheEnd << "key Alt+Right";
     QTest::newRow("the cursor stops at the right end")
-        << Row + Row26 << toTheEnd << Row26 << "" << true << 1 << false << 36 << QList<int>{} << 25
-        << "Курсорът е на бонбон 25: тъмен шоколад.";
+        << SessionCase{.digits = Row + Row26, .steps = toTheEnd, .row = Row26, .count = "",
+                       .playEnabled = true, .depth = 1, .canRedo = false, .draws = 36,
+                       .picked = none, .cursor = 25,
+                       .status = "Курсорът е на бонбон 25: тъмен шоколад."};
     QTest::newRow("the cursor stays inside a shorter row")
-        << Row + Row26 + Row << toTheEnd + QStringList{"size 10"} << Row << "" << true << 1 << false
-        << 46 << QList<int>{} << 9 << "";
+        << SessionCase{.digits = Row + Row26 + Row, .steps = toTheEnd + QStringList{"size 10"},
+                       .row = Row, .count = "", .playEnabled = true, .depth = 1, .canRedo = false,
+                       .draws = 46, .picked = none, .cursor = 9, .status = ""};
+    // clang-format on
 }
 
 void MenusTest::sessions() {
-    QFETCH(QString, digits);
-    QFETCH(QStringList, steps);
-    QFETCH(QString, row);
-    QFETCH(QString, count);
-    QFETCH(bool, playEnabled);
-    QFETCH(int, depth);
-    QFETCH(bool, canRedo);
-    QFETCH(int, draws);
-    QFETCH(QList<int>, picked);
-    QFETCH(int, cursor);
-    QFETCH(QString, status);
-
-    Dealer dealer(digits);
-    Quillot window(dealer.Source());
-    Show(window);
-    if (QTest::currentTestFailed()) return;
-    RunSteps(window, steps, Perform, VerifyMenusShowModel);
-    if (QTest::currentTestFailed()) return;
-
-    const quillot::CandyGame& game = window.Game();
-    QCOMPARE(QString::fromStdString(game.Row()), row);
-    QCOMPARE(QString::fromStdString(game.CountText()), count);
-    QCOMPARE(game.PlayEnabled(), playEnabled);
-    QCOMPARE(game.HistoryDepth(), depth);
-    QCOMPARE(game.CanRedo(), canRedo);
-    QCOMPARE(dealer.Draws(), draws);
-    QCOMPARE(Picked(window), picked);
-    QCOMPARE(CursorAt(window), cursor);
-    QCOMPARE(StatusOf(window)->currentMessage(), status);
+    QFETCH(SessionCase, session);
+    RunSession(session, VerifyMenusShowModel);
 }
 
 void MenusTest::typedRows_data() {
@@ -429,9 +436,8 @@ void MenusTest::typedRows() {
     Quillot window(dealer.Source());
     Show(window);
     if (QTest::currentTestFailed()) return;
-    for (const char* step : {"candy 4", "candy 5", "right", "candy 2"}) {
-        Perform(window, QString::fromLatin1(step));
-    }
+    PerformSteps(window, {"candy 4", "candy 5", "right", "candy 2"});
+    if (QTest::currentTestFailed()) return;
     const quillot::CandyGame& game = window.Game();
     const std::string rowBefore = game.Row();
     const int depthBefore = game.HistoryDepth();
@@ -608,10 +614,8 @@ void MenusTest::copy() {
     Quillot window(dealer.Source());
     Show(window);
     if (QTest::currentTestFailed()) return;
-    for (const QString& step : steps) {
-        Perform(window, step);
-        if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("at ") + step));
-    }
+    PerformSteps(window, steps);
+    if (QTest::currentTestFailed()) return;
     if (clipboard == QLatin1String("rules")) {
         clipboard = Find<QPlainTextEdit>(window, QStringLiteral("Text1"))->toPlainText();
         QVERIFY(clipboard.size() > 100);

@@ -12,9 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -24,6 +22,7 @@
 #include "candy_label.h"
 #include "quillot.h"
 #include "support/game_invariants.h"
+#include "support/seed.h"
 #include "support/window_support.h"
 
 namespace {
@@ -32,13 +31,6 @@ using namespace quillot::testing_support;
 
 constexpr int EventsPerRun = 5000;
 constexpr int EventsPerBurst = 20;
-
-std::uint64_t SeedFromEnvironment() {
-    if (const char* fixed = std::getenv("QUILLOT_SEED"); fixed != nullptr && *fixed != '\0') {
-        return std::strtoull(fixed, nullptr, 10);
-    }
-    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
 
 // Deals rows made of runs of like candies (a new run starts with odds 3 in 10), so that
 // random moves solve rows now and then and the locked buttons get their share of clicks.
@@ -258,9 +250,7 @@ class MonkeyTest : public QObject {
 };
 
 void MonkeyTest::randomEventsKeepTheWindowShowingTheModel() {
-    const std::uint64_t seed = SeedFromEnvironment();
-    qInfo("monkey seed %llu (replay with QUILLOT_SEED=%llu)", static_cast<unsigned long long>(seed),
-          static_cast<unsigned long long>(seed));
+    const std::uint64_t seed = TestSeed("monkey");
 
     Quillot window(RunsOfCandies(seed ^ 0x9e3779b97f4a7c15u));
     Show(window);

@@ -19,35 +19,10 @@
 #include "candy_game.h"
 #include "candy_label.h"
 #include "quillot.h"
+#include "support/session_runner.h"
 #include "support/window_support.h"
 
-namespace {
-
 using namespace quillot::testing_support;
-
-// One step of a scripted session: "candy 4", "left", "right", "undo", "size 14",
-// "ctrl-size 10", "key Down", "key Space", "tab".
-void Perform(Quillot& window, const QString& step) {
-    if (PerformClick(window, step)) return;
-    const QStringList words = step.split(QLatin1Char(' '));
-    const QString& verb = words.front();
-    auto* list = Find<QListWidget>(window, QStringLiteral("List1_0"));
-    if (verb == QLatin1String("ctrl-size")) {
-        ClickSize(list, words[1], Qt::ControlModifier);
-    } else if (verb == QLatin1String("key") || verb == QLatin1String("tab")) {
-        QWidget* focused = QApplication::focusWidget();
-        QVERIFY2(focused != nullptr, "no widget has the focus");
-        const Qt::Key key = verb == QLatin1String("tab")        ? Qt::Key_Tab
-                            : words[1] == QLatin1String("Down") ? Qt::Key_Down
-                            : words[1] == QLatin1String("Up")   ? Qt::Key_Up
-                                                                : Qt::Key_Space;
-        QTest::keyClick(focused, key);
-    } else {
-        QFAIL(qPrintable(QStringLiteral("unknown step: ") + step));
-    }
-}
-
-}  // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -62,109 +37,100 @@ class WindowTest : public QObject {
 };
 
 void WindowTest::sessions_data() {
-    QTest::addColumn<QString>("digits");  // every row dealt, in order
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("row");  // the row at the end
-    QTest::addColumn<QString>("count");
-    QTest::addColumn<bool>("playEnabled");
-    QTest::addColumn<int>("depth");
-    QTest::addColumn<int>("draws");          // random values used: one deal of n uses n
-    QTest::addColumn<QList<int>>("picked");  // candies shown in the picked face
-    QTest::addColumn<QString>("focus");      // object name of the focused widget
+    QTest::addColumn<SessionCase>("session");
 
     const QString row = QStringLiteral("1011001001");
     const QString row26 = QStringLiteral("10110010011100011011010010");
     const QString row14 = QStringLiteral("01101100110010");
     const QString list = QStringLiteral("List1_0");
+    const QList<int> none;
 
+    // clang-format off
     QTest::newRow("start-up deals 10 with the list focused")
-        << row << QStringList{} << row << "" << true << 1 << 10 << QList<int>{} << list;
+        << SessionCase{.digits = row, .row = row, .count = "", .playEnabled = true, .depth = 1,
+                       .draws = 10, .picked = none, .focus = list};
     QTest::newRow("click 4 and 5 shows both picked")
-        << row << QStringList{"candy 4", "candy 5"} << row << "" << true << 1 << 10
-        << QList<int>{4, 5} << list;
+        << SessionCase{.digits = row, .steps = {"candy 4", "candy 5"}, .row = row, .count = "",
+                       .playEnabled = true, .depth = 1, .draws = 10, .picked = QList<int>{4, 5},
+                       .focus = list};
     QTest::newRow("click 4, 5, right arrow moves the pair to the right end")
-        << row << QStringList{"candy 4", "candy 5", "right"} << "1011100100"
-        << "" << true << 2 << 10 << QList<int>{} << "Command1_1";
+        << SessionCase{.digits = row, .steps = {"candy 4", "candy 5", "right"},
+                       .row = "1011100100", .count = "", .playEnabled = true, .depth = 2,
+                       .draws = 10, .picked = none, .focus = "Command1_1"};
     QTest::newRow("click 5, 4, left arrow moves the pair, in row order, to the left end")
-        << row << QStringList{"candy 5", "candy 4", "left"} << "0010111001"
-        << "" << true << 2 << 10 << QList<int>{} << "Command1_0";
+        << SessionCase{.digits = row, .steps = {"candy 5", "candy 4", "left"},
+                       .row = "0010111001", .count = "", .playEnabled = true, .depth = 2,
+                       .draws = 10, .picked = none, .focus = "Command1_0"};
     QTest::newRow("left arrow with no picks only records a snapshot")
-        << row << QStringList{"left"} << row << "" << true << 2 << 10 << QList<int>{}
-        << "Command1_0";
+        << SessionCase{.digits = row, .steps = {"left"}, .row = row, .count = "",
+                       .playEnabled = true, .depth = 2, .draws = 10, .picked = none,
+                       .focus = "Command1_0"};
     QTest::newRow("picks that are not neighbours do not move and stay picked")
-        << row << QStringList{"candy 2", "candy 5", "right"} << row << "" << true << 2 << 10
-        << QList<int>{2, 5} << "Command1_1";
+        << SessionCase{.digits = row, .steps = {"candy 2", "candy 5", "right"}, .row = row,
+                       .count = "", .playEnabled = true, .depth = 2, .draws = 10,
+                       .picked = QList<int>{2, 5}, .focus = "Command1_1"};
     QTest::newRow("undo after a deal changes nothing")
-        << row << QStringList{"undo"} << row << "" << true << 1 << 10 << QList<int>{}
-        << "Command1_2";
+        << SessionCase{.digits = row, .steps = {"undo"}, .row = row, .count = "",
+                       .playEnabled = true, .depth = 1, .draws = 10, .picked = none,
+                       .focus = "Command1_2"};
     QTest::newRow("undo takes the move back")
-        << row << QStringList{"candy 4", "candy 5", "right", "undo"} << row << "" << true << 1 << 10
-        << QList<int>{} << "Command1_2";
+        << SessionCase{.digits = row, .steps = {"candy 4", "candy 5", "right", "undo"},
+                       .row = row, .count = "", .playEnabled = true, .depth = 1, .draws = 10,
+                       .picked = none, .focus = "Command1_2"};
     QTest::newRow("a size chosen in the middle of a game deals afresh")
-        << row + row14 << QStringList{"candy 4", "candy 5", "right", "candy 1", "size 14"} << row14
-        << "" << true << 1 << 24 << QList<int>{} << list;
+        << SessionCase{.digits = row + row14,
+                       .steps = {"candy 4", "candy 5", "right", "candy 1", "size 14"},
+                       .row = row14, .count = "", .playEnabled = true, .depth = 1, .draws = 24,
+                       .picked = none, .focus = list};
     QTest::newRow("a click on the selected size deals once")
-        << row + row << QStringList{"size 10"} << row << "" << true << 1 << 20 << QList<int>{}
-        << list;
+        << SessionCase{.digits = row + row, .steps = {"size 10"}, .row = row, .count = "",
+                       .playEnabled = true, .depth = 1, .draws = 20, .picked = none,
+                       .focus = list};
     QTest::newRow("a click on another size deals once")
-        << row + "110011001100" << QStringList{"size 12"} << "110011001100"
-        << "" << true << 1 << 22 << QList<int>{} << list;
+        << SessionCase{.digits = row + "110011001100", .steps = {"size 12"},
+                       .row = "110011001100", .count = "", .playEnabled = true, .depth = 1,
+                       .draws = 22, .picked = none, .focus = list};
     QTest::newRow("a control-click on the selected size deals and keeps it selected")
-        << row + row << QStringList{"ctrl-size 10"} << row << "" << true << 1 << 20 << QList<int>{}
-        << list;
+        << SessionCase{.digits = row + row, .steps = {"ctrl-size 10"}, .row = row, .count = "",
+                       .playEnabled = true, .depth = 1, .draws = 20, .picked = none,
+                       .focus = list};
     QTest::newRow("the down key deals the next size once")
-        << row + "01010101011" << QStringList{"key Down"} << "01010101011"
-        << "" << true << 1 << 21 << QList<int>{} << list;
+        << SessionCase{.digits = row + "01010101011", .steps = {"key Down"},
+                       .row = "01010101011", .count = "", .playEnabled = true, .depth = 1,
+                       .draws = 21, .picked = none, .focus = list};
     QTest::newRow("the up key on the first size deals nothing")
-        << row << QStringList{"key Up"} << row << "" << true << 1 << 10 << QList<int>{} << list;
+        << SessionCase{.digits = row, .steps = {"key Up"}, .row = row, .count = "",
+                       .playEnabled = true, .depth = 1, .draws = 10, .picked = none,
+                       .focus = list};
     QTest::newRow("26 candies fit inside the client area")
-        << row + row26 << QStringList{"size 26"} << row26 << "" << true << 1 << 36 << QList<int>{}
-        << list;
+        << SessionCase{.digits = row + row26, .steps = {"size 26"}, .row = row26, .count = "",
+                       .playEnabled = true, .depth = 1, .draws = 36, .picked = none,
+                       .focus = list};
     QTest::newRow("candy labels follow the row as it grows to 26 and shrinks to 10")
-        << row + row26 + "0000011111" << QStringList{"size 26", "candy 25", "size 10"}
-        << "0000011111"
-        << "" << true << 1 << 46 << QList<int>{} << list;
+        << SessionCase{.digits = row + row26 + "0000011111",
+                       .steps = {"size 26", "candy 25", "size 10"}, .row = "0000011111",
+                       .count = "", .playEnabled = true, .depth = 1, .draws = 46,
+                       .picked = none, .focus = list};
     QTest::newRow("the solving press shows the count and locks the buttons")
-        << "1100000111" << QStringList{"candy 0", "candy 1", "right"} << "0000011111"
-        << "1" << false << 2 << 10 << QList<int>{} << list;
+        << SessionCase{.digits = "1100000111", .steps = {"candy 0", "candy 1", "right"},
+                       .row = "0000011111", .count = "1", .playEnabled = false, .depth = 2,
+                       .draws = 10, .picked = none, .focus = list};
     QTest::newRow("locked buttons ignore clicks; undo stays locked")
-        << "1100000111" << QStringList{"candy 0", "candy 1", "right", "undo", "candy 3", "left"}
-        << "0000011111"
-        << "1" << false << 2 << 10 << QList<int>{3} << list;
+        << SessionCase{.digits = "1100000111",
+                       .steps = {"candy 0", "candy 1", "right", "undo", "candy 3", "left"},
+                       .row = "0000011111", .count = "1", .playEnabled = false, .depth = 2,
+                       .draws = 10, .picked = QList<int>{3}, .focus = list};
     QTest::newRow("solving from the keyboard leaves the focus on the size list, which deals")
-        << "1100000111" + row + "0"
-        << QStringList{"candy 0", "candy 1", "tab", "tab", "key Space", "key Down"} << row + "0"
-        << "" << true << 1 << 21 << QList<int>{} << list;
+        << SessionCase{.digits = "1100000111" + row + "0",
+                       .steps = {"candy 0", "candy 1", "tab", "tab", "key Space", "key Down"},
+                       .row = row + "0", .count = "", .playEnabled = true, .depth = 1,
+                       .draws = 21, .picked = none, .focus = list};
+    // clang-format on
 }
 
 void WindowTest::sessions() {
-    QFETCH(QString, digits);
-    QFETCH(QStringList, steps);
-    QFETCH(QString, row);
-    QFETCH(QString, count);
-    QFETCH(bool, playEnabled);
-    QFETCH(int, depth);
-    QFETCH(int, draws);
-    QFETCH(QList<int>, picked);
-    QFETCH(QString, focus);
-
-    Dealer dealer(digits);
-    Quillot window(dealer.Source());
-    Show(window);
-    if (QTest::currentTestFailed()) return;
-    RunSteps(window, steps, Perform, VerifyShowsModel);
-    if (QTest::currentTestFailed()) return;
-
-    const quillot::CandyGame& game = window.Game();
-    QCOMPARE(QString::fromStdString(game.Row()), row);
-    QCOMPARE(QString::fromStdString(game.CountText()), count);
-    QCOMPARE(game.PlayEnabled(), playEnabled);
-    QCOMPARE(game.HistoryDepth(), depth);
-    QCOMPARE(dealer.Draws(), draws);
-    QCOMPARE(Picked(window), picked);
-    QVERIFY(QApplication::focusWidget() != nullptr);
-    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
-    QVERIFY(QApplication::focusWidget()->isEnabled());
+    QFETCH(SessionCase, session);
+    RunSession(session, VerifyShowsModel);
 }
 
 void WindowTest::controlsAreNamedAndColoured() {

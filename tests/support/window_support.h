@@ -1,5 +1,6 @@
-// Shared by the window's tests: a dealer of known rows, finding controls by name, clicking
-// the size list as a user would, and the check that every widget shows the model.
+// Shared by the window's tests: finding controls by name, clicking the size list as a user
+// would, and the check that every widget shows the model. The dealer of known rows comes
+// with it.
 #pragma once
 
 #include <QAction>
@@ -13,29 +14,10 @@
 
 #include "candy_game.h"
 #include "candy_label.h"
+#include "dealer.h"
 #include "quillot.h"
 
 namespace quillot::testing_support {
-
-// Deals the digits of a row string in order, "1011001001" for example: '1' gives the value
-// 0.001, which deals a 1, and '0' gives 0.0; past the end it deals 0s. Counts the draws.
-class Dealer {
-  public:
-    explicit Dealer(QString digits) : digits_(std::move(digits)) {}
-
-    quillot::RandomSource Source() {
-        return [this] {
-            const bool one = draws_ < digits_.size() && digits_[draws_] == QLatin1Char('1');
-            ++draws_;
-            return one ? 0.001f : 0.0f;
-        };
-    }
-    int Draws() const { return static_cast<int>(draws_); }
-
-  private:
-    QString digits_;
-    qsizetype draws_ = 0;
-};
 
 inline QColor ToColor(quillot::Rgb rgb) {
     return QColor(rgb.r, rgb.g, rgb.b);
@@ -131,47 +113,16 @@ inline QList<int> Picked(const Quillot& window) {
     return picked;
 }
 
-// The steps of a session that are mouse clicks: "candy 4", "left", "right", "undo" (the
-// buttons) and "size 14" (the size list). Returns false for any other step.
-inline bool PerformClick(Quillot& window, const QString& step) {
-    const QString verb = step.section(QLatin1Char(' '), 0, 0);
-    const QString rest = step.section(QLatin1Char(' '), 1);
-    if (verb == QLatin1String("candy")) {
-        auto* candy = Find<QLabel>(window, QStringLiteral("Label1_") + rest);
-        if (candy == nullptr) {
-            QTest::qFail(qPrintable(QStringLiteral("no candy: ") + step), __FILE__, __LINE__);
-            return true;
+// The candy that shows the keyboard cursor: -1 for none, -2 for more than one.
+inline int CursorAt(const Quillot& window) {
+    int at = -1;
+    for (const quillot::CandyLabel* candy : Candies(window)) {
+        if (candy->CursorShown()) {
+            if (at >= 0) return -2;
+            at = candy->Index();
         }
-        QTest::mouseClick(candy, Qt::LeftButton);
-        return true;
     }
-    const int button = verb == QLatin1String("left")    ? 0
-                       : verb == QLatin1String("right") ? 1
-                       : verb == QLatin1String("undo")  ? 2
-                                                        : -1;
-    if (button >= 0) {
-        QTest::mouseClick(Find<QPushButton>(window, QStringLiteral("Command1_%1").arg(button)),
-                          Qt::LeftButton);
-        return true;
-    }
-    if (verb == QLatin1String("size")) {
-        ClickSize(Find<QListWidget>(window, QStringLiteral("List1_0")), rest);
-        return true;
-    }
-    return false;
-}
-
-// Runs a session's steps, checking the window after each; a failure names its step.
-template <typename Perform, typename Verify>
-void RunSteps(Quillot& window, const QStringList& steps, Perform perform, Verify verify) {
-    verify(window);
-    if (QTest::currentTestFailed()) return;
-    for (const QString& step : steps) {
-        perform(window, step);
-        if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("at ") + step));
-        verify(window);
-        if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("after ") + step));
-    }
+    return at;
 }
 
 }  // namespace quillot::testing_support
