@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillot {
 
@@ -44,5 +45,14 @@ std::optional<Hint> FindHint(std::string_view row);
 
 // The row after the move. A position outside 0 .. size - 2 leaves the row as it is.
 std::string ApplyMove(std::string_view row, Move move);
+
+// The moves of one shortest solution, FindHint's move first: as many as the row's distance, and
+// they leave it sorted. Empty for a sorted row, and when IsSolverRow(row) is false.
+std::vector<Move> ShortestSolution(std::string_view row);
+
+// Every move that brings the row exactly one step closer to sorted: the left moves by position,
+// then the right moves by position, so that FindHint's move comes first. Empty for a sorted row,
+// and when IsSolverRow(row) is false.
+std::vector<Move> ShortestFirstMoves(std::string_view row);
 
 }  // namespace quillot

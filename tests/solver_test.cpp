@@ -19,6 +19,8 @@ using quillot::Direction;
 using quillot::FindHint;
 using quillot::Hint;
 using quillot::Move;
+using quillot::ShortestFirstMoves;
+using quillot::ShortestSolution;
 
 // The rules written out plainly, apart from the solver: the row after sending the pair at
 // positions p, p + 1 to one end.
@@ -157,7 +159,90 @@ TEST_P(ExhaustiveByLength, MatchesBreadthFirstSearch) {
     }
 }
 
+// Every row up to length 14: a shortest solution has as many moves as the breadth-first distance,
+// each one step closer and FindHint's first; the first moves are exactly those one step closer.
+TEST_P(ExhaustiveByLength, ShortestSolutionAndFirstMoves) {
+    const int n = GetParam();
+    const std::vector<int> expected = BreadthFirstDistances(n);
+    const std::vector<Move> moves = AllMoves(n);
+    auto after = [](const std::string& row, Move move) {
+        return SendPair(row, static_cast<std::size_t>(move.position), move.direction);
+    };
+    for (std::uint32_t code = 0; code < expected.size(); ++code) {
+        const std::string row = RowOf(code, n);
+        const int distance = expected[code];
+        const std::vector<Move> solution = ShortestSolution(row);
+        ASSERT_EQ(solution.size(), static_cast<std::size_t>(distance)) << row;
+        if (distance > 0) {
+            ASSERT_EQ(solution.front(), FindHint(row)->move) << row;
+        }
+        std::string at = row;
+        for (const Move move : solution) {
+            const int before = expected[CodeOf(at)];
+            at = after(at, move);
+            ASSERT_EQ(expected[CodeOf(at)], before - 1) << row << " at " << at;
+        }
+        ASSERT_TRUE(Sorted(at)) << row;
+
+        std::vector<Move> closer;
+        for (const Move move : moves)
+            if (expected[CodeOf(after(row, move))] == distance - 1) closer.push_back(move);
+        ASSERT_EQ(ShortestFirstMoves(row), closer) << row;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Solver, ExhaustiveByLength, testing::Range(3, 15));
+
+struct KnownMoves {
+    const char* row;
+    std::vector<Move> firstMoves;
+};
+
+TEST(Solver, KnownFirstMovesAndWhatIsNotARow) {
+    constexpr Direction L = Direction::Left;
+    constexpr Direction R = Direction::Right;
+    const KnownMoves rows[] = {
+        {"010", {{1, L}, {0, R}}},
+        {"0101", {{1, L}, {1, R}}},
+        {"0100111", {{2, L}}},
+        {"1011001001", {{1, L}, {2, L}, {5, L}, {0, R}, {2, R}, {6, R}, {7, R}}},
+        {"0011", {}},
+        {"01", {}},
+        {"0120", {}},
+        {"010101010101010101010101010", {}},
+    };
+    for (const auto& known : rows) {
+        EXPECT_EQ(ShortestFirstMoves(known.row), known.firstMoves) << known.row;
+        if (known.firstMoves.empty()) {
+            EXPECT_TRUE(ShortestSolution(known.row).empty()) << known.row;
+        }
+    }
+}
+
+// At full length, beyond the breadth-first search: the solution sorts the row in FindHint's
+// distance, and every listed first move leaves a row one closer.
+TEST(Solver, ShortestSolutionAndFirstMovesAtFullLength) {
+    std::vector<std::string> rows{Alternating(26, '0'), Alternating(25, '1')};
+    std::mt19937 random(20240612);
+    for (int i = 0; i < 100; ++i) {
+        std::string row;
+        for (int p = 0; p < 26; ++p) row += random() % 2 == 0 ? '0' : '1';
+        rows.push_back(row);
+    }
+    for (const std::string& row : rows) {
+        SCOPED_TRACE(row);
+        const int distance = FindHint(row)->distance;
+        std::string at = row;
+        for (const Move move : ShortestSolution(row)) at = ApplyMove(at, move);
+        EXPECT_TRUE(Sorted(at));
+        EXPECT_EQ(ShortestSolution(row).size(), static_cast<std::size_t>(distance));
+        const std::vector<Move> firstMoves = ShortestFirstMoves(row);
+        ASSERT_FALSE(firstMoves.empty());
+        EXPECT_EQ(firstMoves.front(), FindHint(row)->move);
+        for (const Move move : firstMoves)
+            EXPECT_EQ(FindHint(ApplyMove(row, move))->distance, distance - 1);
+    }
+}
 
 struct KnownRow {
     const char* row;
