@@ -5,7 +5,9 @@
 // built into the program, so they may be called from any number of threads at once.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,5 +56,10 @@ std::vector<Move> ShortestSolution(std::string_view row);
 // then the right moves by position, so that FindHint's move comes first. Empty for a sorted row,
 // and when IsSolverRow(row) is false.
 std::vector<Move> ShortestFirstMoves(std::string_view row);
+
+// How many rows of n digits lie at each distance from sorted, indexed by the distance up to the
+// largest one, 2^n in all; for n from 10 to 26, the sizes the game deals, and empty for any other
+// n. Counted while the solver's table was built; reading them touches no part of that table.
+std::span<const std::uint64_t> DistanceCounts(int n);
 
 }  // namespace quillot

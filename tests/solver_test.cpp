@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <deque>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -241,6 +243,55 @@ TEST(Solver, ShortestSolutionAndFirstMovesAtFullLength) {
         EXPECT_EQ(firstMoves.front(), FindHint(row)->move);
         for (const Move move : firstMoves)
             EXPECT_EQ(FindHint(ApplyMove(row, move))->distance, distance - 1);
+    }
+}
+
+// The counts per distance for the game's sizes: every row counted once, the largest distance and
+// the rows there as the alternating rows give them, and the breadth-first counts where affordable.
+TEST(Solver, DistanceCounts) {
+    for (int n = 10; n <= 26; ++n) {
+        SCOPED_TRACE(n);
+        const auto counts = quillot::DistanceCounts(n);
+        ASSERT_EQ(counts.size(), static_cast<std::size_t>(LargestDistance(n) + 1));
+        EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), std::uint64_t{0}),
+                  std::uint64_t{1} << n);
+        EXPECT_EQ(counts.front(), static_cast<std::uint64_t>(2 * n));  // the sorted rows
+        EXPECT_EQ(counts.back(), n % 4 <= 1 ? 6u : 2u);
+    }
+    for (const int n : {10, 11, 12}) {
+        std::vector<std::uint64_t> expected(static_cast<std::size_t>(LargestDistance(n) + 1));
+        for (const int distance : BreadthFirstDistances(n))
+            ++expected[static_cast<std::size_t>(distance)];
+        const auto counts = quillot::DistanceCounts(n);
+        EXPECT_EQ(std::vector(counts.begin(), counts.end()), expected) << n;
+    }
+    for (const int n : {-1, 0, 3, 9, 27, 64}) EXPECT_TRUE(quillot::DistanceCounts(n).empty()) << n;
+}
+
+// The counts agree with the exhaustive search recorded in the solver notes.
+TEST(Solver, DistanceCountsMatchTheNotes) {
+    const std::vector<std::uint64_t> rows26{
+        52,      1146,    13768,  117626, 716098, 3042396, 8720716, 15966902, 17998380, 12498606,
+        5690458, 1796074, 439876, 87868,  16384,  2168,    330,     14,       2};
+    const auto counts26 = quillot::DistanceCounts(26);
+    EXPECT_EQ(std::vector(counts26.begin(), counts26.end()), rows26);
+
+    struct Length {
+        int n;
+        int largest;
+        double mean;
+    };
+    const Length lengths[] = {{10, 6, 2.48},  {12, 7, 3.12},  {14, 9, 3.77},
+                              {16, 10, 4.43}, {18, 12, 5.09}, {20, 13, 5.76},
+                              {22, 15, 6.43}, {24, 16, 7.11}, {26, 18, 7.78}};
+    for (const auto& length : lengths) {
+        const auto counts = quillot::DistanceCounts(length.n);
+        ASSERT_EQ(counts.size(), static_cast<std::size_t>(length.largest + 1)) << length.n;
+        double sum = 0;
+        for (std::size_t d = 0; d < counts.size(); ++d)
+            sum += static_cast<double>(d) * static_cast<double>(counts[d]);
+        // Within the notes' two decimals, and a little more: their 7.11 for N = 24 is 7.10485.
+        EXPECT_NEAR(sum / std::ldexp(1.0, length.n), length.mean, 0.006) << length.n;
     }
 }
 
