@@ -73,4 +73,33 @@ std::optional<Hint> FindHint(std::string_view row) {
     return hint;
 }
 
+std::vector<Move> ShortestSolution(std::string_view row) {
+    std::vector<Move> moves;
+    if (!IsSolverRow(row)) return moves;
+    const int n = static_cast<int>(row.size());
+    std::uint32_t bits = RowBits(row);
+    for (int residue = Residue(bits, n); !st::IsSorted(bits, n);
+         residue = (residue + 4) % st::Modulus) {
+        if (moves.size() == row.size()) std::abort();  // as in FindHint: not this program's table
+        moves.push_back(StepCloser(bits, n, residue));
+        bits = Apply(bits, n, moves.back());
+    }
+    return moves;
+}
+
+std::vector<Move> ShortestFirstMoves(std::string_view row) {
+    std::vector<Move> moves;
+    if (!IsSolverRow(row)) return moves;
+    const int n = static_cast<int>(row.size());
+    const std::uint32_t bits = RowBits(row);
+    if (st::IsSorted(bits, n)) return moves;
+    // Left at 0 and right at n - 2 leave the row as it is, so they never come closer.
+    const int wanted = (Residue(bits, n) + st::Modulus - 1) % st::Modulus;
+    for (int p = 1; p <= n - 2; ++p)
+        if (Residue(st::MoveLeft(bits, n, p), n) == wanted) moves.push_back({p, Direction::Left});
+    for (int p = 0; p < n - 2; ++p)
+        if (Residue(st::MoveRight(bits, n, p), n) == wanted) moves.push_back({p, Direction::Right});
+    return moves;
+}
+
 }  // namespace quillot

@@ -5,8 +5,11 @@
 // built into the program, so they may be called from any number of threads at once.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "row_rules.h"
 
@@ -29,5 +32,19 @@ bool IsSolverRow(std::string_view row);
 // The hint for a row; empty when IsSolverRow(row) is false. Of several shortest first moves it
 // gives the leftmost left move, or else the leftmost right move. Never allocates.
 std::optional<Hint> FindHint(std::string_view row);
+
+// The moves of one shortest solution, FindHint's move first: as many as the row's distance, and
+// they leave it sorted. Empty for a sorted row, and when IsSolverRow(row) is false.
+std::vector<Move> ShortestSolution(std::string_view row);
+
+// Every move that brings the row exactly one step closer to sorted: the left moves by position,
+// then the right moves by position, so that FindHint's move comes first. Empty for a sorted row,
+// and when IsSolverRow(row) is false.
+std::vector<Move> ShortestFirstMoves(std::string_view row);
+
+// How many rows of n digits lie at each distance from sorted, indexed by the distance up to the
+// largest one, 2^n in all; for n from 10 to 26, the sizes the game deals, and empty for any other
+// n. Counted while the solver's table was built; reading them touches no part of that table.
+std::span<const std::uint64_t> DistanceCounts(int n);
 
 }  // namespace quillot

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <deque>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,6 +24,8 @@ using quillot::Direction;
 using quillot::FindHint;
 using quillot::Hint;
 using quillot::Move;
+using quillot::ShortestFirstMoves;
+using quillot::ShortestSolution;
 
 std::string Alternating(int n, char first) {
     std::string row;
@@ -93,7 +97,139 @@ TEST_P(ExhaustiveByLength, MatchesBreadthFirstSearch) {
     }
 }
 
+// Every row up to length 14: a shortest solution has as many moves as the breadth-first distance,
+// each one step closer and FindHint's first; the first moves are exactly those one step closer.
+TEST_P(ExhaustiveByLength, ShortestSolutionAndFirstMoves) {
+    const int n = GetParam();
+    const std::vector<int> expected = BreadthFirstDistances(n);
+    const std::vector<Move> moves = AllMoves(n);
+    auto after = [](const std::string& row, Move move) {
+        return SendPair(row, static_cast<std::size_t>(move.position), move.direction);
+    };
+    for (std::uint32_t code = 0; code < expected.size(); ++code) {
+        const std::string row = RowOf(code, n);
+        const int distance = expected[code];
+        const std::vector<Move> solution = ShortestSolution(row);
+        ASSERT_EQ(solution.size(), static_cast<std::size_t>(distance)) << row;
+        if (distance > 0) {
+            ASSERT_EQ(solution.front(), FindHint(row)->move) << row;
+        }
+        std::string at = row;
+        for (const Move move : solution) {
+            const int before = expected[CodeOf(at)];
+            at = after(at, move);
+            ASSERT_EQ(expected[CodeOf(at)], before - 1) << row << " at " << at;
+        }
+        ASSERT_TRUE(Sorted(at)) << row;
+
+        std::vector<Move> closer;
+        for (const Move move : moves)
+            if (expected[CodeOf(after(row, move))] == distance - 1) closer.push_back(move);
+        ASSERT_EQ(ShortestFirstMoves(row), closer) << row;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Solver, ExhaustiveByLength, testing::Range(3, 15));
+
+struct KnownMoves {
+    const char* row;
+    std::vector<Move> firstMoves;
+};
+
+TEST(Solver, KnownFirstMovesAndWhatIsNotARow) {
+    constexpr Direction L = Direction::Left;
+    constexpr Direction R = Direction::Right;
+    const KnownMoves rows[] = {
+        {"010", {{1, L}, {0, R}}},
+        {"0101", {{1, L}, {1, R}}},
+        {"0100111", {{2, L}}},
+        {"1011001001", {{1, L}, {2, L}, {5, L}, {0, R}, {2, R}, {6, R}, {7, R}}},
+        {"0011", {}},
+        {"01", {}},
+        {"0120", {}},
+        {"010101010101010101010101010", {}},
+    };
+    for (const auto& known : rows) {
+        EXPECT_EQ(ShortestFirstMoves(known.row), known.firstMoves) << known.row;
+        if (known.firstMoves.empty()) {
+            EXPECT_TRUE(ShortestSolution(known.row).empty()) << known.row;
+        }
+    }
+}
+
+// At full length, beyond the breadth-first search: the solution sorts the row in FindHint's
+// distance, and every listed first move leaves a row one closer.
+TEST(Solver, ShortestSolutionAndFirstMovesAtFullLength) {
+    std::vector<std::string> rows{Alternating(26, '0'), Alternating(25, '1')};
+    std::mt19937 random(20240612);
+    for (int i = 0; i < 100; ++i) {
+        std::string row;
+        for (int p = 0; p < 26; ++p) row += random() % 2 == 0 ? '0' : '1';
+        rows.push_back(row);
+    }
+    for (const std::string& row : rows) {
+        SCOPED_TRACE(row);
+        const int distance = FindHint(row)->distance;
+        std::string at = row;
+        for (const Move move : ShortestSolution(row)) at = ApplyMove(at, move);
+        EXPECT_TRUE(Sorted(at));
+        EXPECT_EQ(ShortestSolution(row).size(), static_cast<std::size_t>(distance));
+        const std::vector<Move> firstMoves = ShortestFirstMoves(row);
+        ASSERT_FALSE(firstMoves.empty());
+        EXPECT_EQ(firstMoves.front(), FindHint(row)->move);
+        for (const Move move : firstMoves)
+            EXPECT_EQ(FindHint(ApplyMove(row, move))->distance, distance - 1);
+    }
+}
+
+// The counts per distance for the game's sizes: every row counted once, the largest distance and
+// the rows there as the alternating rows give them, and the breadth-first counts where affordable.
+TEST(Solver, DistanceCounts) {
+    for (int n = 10; n <= 26; ++n) {
+        SCOPED_TRACE(n);
+        const auto counts = quillot::DistanceCounts(n);
+        ASSERT_EQ(counts.size(), static_cast<std::size_t>(LargestDistance(n) + 1));
+        EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), std::uint64_t{0}),
+                  std::uint64_t{1} << n);
+        EXPECT_EQ(counts.front(), static_cast<std::uint64_t>(2 * n));  // the sorted rows
+        EXPECT_EQ(counts.back(), n % 4 <= 1 ? 6u : 2u);
+    }
+    for (const int n : {10, 11, 12}) {
+        std::vector<std::uint64_t> expected(static_cast<std::size_t>(LargestDistance(n) + 1));
+        for (const int distance : BreadthFirstDistances(n))
+            ++expected[static_cast<std::size_t>(distance)];
+        const auto counts = quillot::DistanceCounts(n);
+        EXPECT_EQ(std::vector(counts.begin(), counts.end()), expected) << n;
+    }
+    for (const int n : {-1, 0, 3, 9, 27, 64}) EXPECT_TRUE(quillot::DistanceCounts(n).empty()) << n;
+}
+
+// The counts agree with the exhaustive search recorded in the solver notes.
+TEST(Solver, DistanceCountsMatchTheNotes) {
+    const std::vector<std::uint64_t> rows26{
+        52,      1146,    13768,  117626, 716098, 3042396, 8720716, 15966902, 17998380, 12498606,
+        5690458, 1796074, 439876, 87868,  16384,  2168,    330,     14,       2};
+    const auto counts26 = quillot::DistanceCounts(26);
+    EXPECT_EQ(std::vector(counts26.begin(), counts26.end()), rows26);
+
+    struct Length {
+        int n;
+        int largest;
+        double mean;
+    };
+    const Length lengths[] = {{10, 6, 2.48},  {12, 7, 3.12},  {14, 9, 3.77},
+                              {16, 10, 4.43}, {18, 12, 5.09}, {20, 13, 5.76},
+                              {22, 15, 6.43}, {24, 16, 7.11}, {26, 18, 7.78}};
+    for (const auto& length : lengths) {
+        const auto counts = quillot::DistanceCounts(length.n);
+        ASSERT_EQ(counts.size(), static_cast<std::size_t>(length.largest + 1)) << length.n;
+        double sum = 0;
+        for (std::size_t d = 0; d < counts.size(); ++d)
+            sum += static_cast<double>(d) * static_cast<double>(counts[d]);
+        // Within the notes' two decimals, and a little more: their 7.11 for N = 24 is 7.10485.
+        EXPECT_NEAR(sum / std::ldexp(1.0, length.n), length.mean, 0.006) << length.n;
+    }
+}
 
 struct KnownRow {
     const char* row;

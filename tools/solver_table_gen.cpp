@@ -1,7 +1,7 @@
 // Builds the solver's table: every row's distance (the fewest moves to a sorted row) modulo 5,
 // for every length 3 to 26, laid out as solver_table.h describes.
 //
-//   quillot-solver-table [--threads N] [--stats] [--verify] OUTPUT
+//   quillot-solver-table [--threads N] [--stats] [--verify] [--counts COUNTS] OUTPUT
 //
 // Each length n and count k of ones (k <= n/2; k and n - k are complements) is one breadth-first
 // search backwards from the two sorted rows, over a bitset indexed by the n-bit row. A level is
@@ -9,7 +9,8 @@
 // (every unseen row looks for a seen successor) once it is large. Only the smallest row of each
 // mirror/complement class is expanded. The searches run on every core the process may use. --stats
 // prints the distances per length; --verify checks that no move changes the distance by less than
-// -1 or more than +3, which is what lets a table modulo 5 lead along a shortest path.
+// -1 or more than +3, which is what lets a table modulo 5 lead along a shortest path. --counts
+// writes a C++ header with the number of rows at each distance for the lengths the game deals.
 #include "solver_table.h"
 
 #include <algorithm>
@@ -34,6 +35,9 @@ namespace {
 namespace st = quillot::solver_table;
 
 constexpr int MaxDistance = 64;
+// The lengths whose counts per distance --counts writes: the sizes the game deals.
+constexpr int CountsMinLength = 10;
+constexpr int CountsMaxLength = 26;
 
 struct Job {
     int n = 0;
@@ -189,6 +193,7 @@ struct Options {
     unsigned threads = 0;
     bool stats = false;
     bool verify = false;
+    const char* counts = nullptr;
     const char* output = nullptr;
 };
 
@@ -200,6 +205,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.stats = true;
         } else if (std::strcmp(argv[i], "--verify") == 0) {
             options.verify = true;
+        } else if (std::strcmp(argv[i], "--counts") == 0 && i + 1 < argc) {
+            options.counts = argv[++i];
         } else if (argv[i][0] != '-' && options.output == nullptr) {
             options.output = argv[i];
         } else {
@@ -207,6 +214,50 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         }
     }
     return options.output != nullptr;
+}
+
+// Written under a temporary name first, so that an interrupted run leaves no file behind.
+bool WriteFile(const char* path, const void* data, std::size_t size) {
+    const std::string temporary = std::string(path) + ".tmp";
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (file == nullptr) return false;
+    const bool written = std::fwrite(data, 1, size, file) == size;
+    return std::fclose(file) == 0 && written && std::rename(temporary.c_str(), path) == 0;
+}
+
+// The rows of each length the game deals at each distance 0 .. largest, as a header that the
+// solver compiles in.
+std::string CountsHeader(const std::vector<LengthStats>& stats) {
+    std::string starts;
+    std::string counts;
+    std::size_t start = 0;
+    for (int n = CountsMinLength; n <= CountsMaxLength; ++n) {
+        const auto& rows = stats[static_cast<std::size_t>(n)].rowsAt;
+        std::size_t end = rows.size();
+        while (end > 0 && rows[end - 1] == 0) --end;
+        starts += std::to_string(start) + ", ";
+        counts += "    ";
+        for (std::size_t d = 0; d < end; ++d) counts += std::to_string(rows[d]) + ", ";
+        counts += " // n = " + std::to_string(n) + "\n";
+        start += end;
+    }
+    starts += std::to_string(start);
+    const std::string lengths = std::to_string(CountsMaxLength - CountsMinLength + 2);
+    std::string text =
+        "// Made by quillot-solver-table while it built the solver's table: how many rows of\n"
+        "// each length lie at each distance from sorted.\n"
+        "#pragma once\n\n#include <array>\n#include <cstddef>\n#include <cstdint>\n\n"
+        "namespace quillot::solver_table {\n\n";
+    text += "inline constexpr int CountsMinLength = " + std::to_string(CountsMinLength) + ";\n";
+    text += "inline constexpr int CountsMaxLength = " + std::to_string(CountsMaxLength) + ";\n\n";
+    text +=
+        "// Where the counts of length n begin in DistanceCountData, n from CountsMinLength to\n"
+        "// CountsMaxLength + 1 (the last is the end).\n";
+    text += "inline constexpr std::array<std::size_t, " + lengths + "> DistanceCountStart{\n    " +
+            starts + "};\n\n";
+    text += "inline constexpr std::array<std::uint64_t, " + std::to_string(start) +
+            "> DistanceCountData{\n" + counts + "};\n\n}  // namespace quillot::solver_table\n";
+    return text;
 }
 
 // Runs body(i) for i in 0..count-1 on `threads` threads, taking the indices in order.
@@ -263,7 +314,8 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: quillot-solver-table [--threads N] [--stats] [--verify] OUTPUT\n");
+                     "usage: quillot-solver-table [--threads N] [--stats] [--verify] "
+                     "[--counts COUNTS] OUTPUT\n");
         return 2;
     }
     const unsigned threads = std::max(1u, options.threads != 0 ? options.threads : UsableCores());
@@ -306,11 +358,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    // Written under a temporary name first, so that an interrupted run leaves no table behind.
-    const std::string temporary = std::string(options.output) + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr || std::fwrite(table.data(), 1, table.size(), file) != table.size() ||
-        std::fclose(file) != 0 || std::rename(temporary.c_str(), options.output) != 0) {
+    if (options.counts != nullptr) {
+        const std::string header = CountsHeader(stats);
+        if (!WriteFile(options.counts, header.data(), header.size())) {
+            std::fprintf(stderr, "quillot-solver-table: cannot write %s\n", options.counts);
+            return 1;
+        }
+    }
+    if (!WriteFile(options.output, table.data(), table.size())) {
         std::fprintf(stderr, "quillot-solver-table: cannot write %s\n", options.output);
         return 1;
     }

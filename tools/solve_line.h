@@ -1,0 +1,71 @@
+// quillot-solve's work on one line of its input, apart from the reading and writing: the line's
+// bytes come in pieces of any size and are held in memory that stays the same whatever the line's
+// length; the verdict is the answer line or what is wrong with the line.
+//
+// A line holds one row of 0 and 1 (MinSolverRowSize to MaxSolverRowSize digits), with spaces,
+// tabs and carriage returns allowed before and after it; a line of those alone is blank. An answer
+// is "ROW DISTANCE" and then the moves the output asks for, each as "POS DIR" (POS the 0-based
+// position of the pair's left candy, DIR L or R for the end it is sent to), or "-" when there are
+// none: a sorted row has none.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "solver.h"
+
+namespace quillot {
+
+// The moves an answer gives after the distance.
+enum class SolveOutput {
+    FirstMove,   // the first move of one shortest solution (FindHint's)
+    Path,        // every move of that solution, in order
+    FirstMoves,  // every move that brings the row one step closer, as ShortestFirstMoves lists them
+};
+
+enum class LineVerdict {
+    Blank,    // nothing to answer
+    Answer,   // a row, answered
+    Problem,  // not a row
+};
+
+// Reads one line after another: Add the bytes of a line (everything before its '\n', in as many
+// pieces as they come), then Finish it.
+class LineReader {
+  public:
+    void Add(std::string_view bytes);
+    // The verdict on the line added since the last Finish, which starts the next line. text
+    // becomes the answer line without its line break, or what is wrong with the line, e.g.
+    // "character 9 is '2', not 0 or 1" (counted from the start of the line as written) or
+    // "30 digits; a row has 3 to 26"; it is left empty for a blank line.
+    LineVerdict Finish(SolveOutput output, std::string& text);
+
+  private:
+    enum class State : std::uint8_t {
+        Leading,    // blanks only, so far
+        Digits,     // a row's digits, perhaps followed by blanks
+        Character,  // a character that is not allowed, and more of its UTF-8 bytes to come
+        Done,       // that character is known; the rest of the line does not matter
+    };
+
+    void Wrong(std::uint64_t position, char c);
+    void Describe(std::string& text) const;
+
+    State state_ = State::Leading;
+    std::uint64_t length_ = 0;  // bytes added so far
+    std::uint64_t digits_ = 0;  // the row's digits so far; the first ones are kept in row_
+    std::array<char, MaxSolverRowSize> row_{};
+    std::uint64_t blankAt_ = 0;    // where the blanks after the last digit begin (from 1), or 0
+    char blank_ = 0;               // the first of them
+    std::uint64_t wrongAt_ = 0;    // where the character that is not allowed stands (from 1)
+    std::array<char, 4> wrong_{};  // its bytes, as many as wrongSize_
+    std::uint8_t wrongSize_ = 0;
+    std::uint8_t wrongNeeds_ = 0;  // the bytes its first byte calls for in UTF-8
+};
+
+// The verdict on a whole line, as LineReader gives it.
+LineVerdict SolveLine(std::string_view line, SolveOutput output, std::string& text);
+
+}  // namespace quillot
