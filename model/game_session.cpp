@@ -26,11 +26,15 @@ GameSession::GameSession(RandomSource random)
           return *source ? (*source)() : 0.0f;
       }) {}
 
-void GameSession::Deal(int n) {
+void GameSession::Deal(int n, Difficulty difficulty) {
     if (n < MinRowSize || n > MaxRowSize) return;
     PutAside();
-    game_.ResetGame();
-    game_.DealRow(n);
+    if (difficulty == Difficulty::Any) {
+        game_.ResetGame();
+        game_.DealRow(n);
+    } else {
+        DealWithin(game_, n, BandOf(n, difficulty));
+    }
     Started();
 }
 

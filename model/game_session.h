@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "candy_game.h"
+#include "difficulty.h"
 #include "row_rules.h"
 
 namespace quillot {
@@ -75,9 +76,9 @@ class GameSession {
     // Start-up, before and after the first deal.
     void PrepareStartUp() { game_.PrepareStartUp(); }
     void FinishStartUp() { game_.FinishStartUp(); }
-    // A new row of n candies: ResetGame, then DealRow. A game in progress that it replaces can
-    // be taken back.
-    void Deal(int n);
+    // A new row of n candies: ResetGame, then DealRow, repeated until the row is of the
+    // difficulty asked for. A game in progress that it replaces can be taken back.
+    void Deal(int n, Difficulty difficulty = Difficulty::Any);
     // A typed row, as a deal of it; false and no change unless it is a row of the game.
     bool Load(std::string_view row);
     void Pick(int i) { game_.PickCandy(i); }

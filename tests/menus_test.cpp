@@ -36,11 +36,13 @@ const QString SortedRow = QStringLiteral("0000011111");              // dealt so
 const QString Row14 = QStringLiteral("01101100110010");              // 4 moves at best
 const QString Row26 = QStringLiteral("10101010101010101010101010");  // 18 moves at best
 
+const QString PutAside =
+    QStringLiteral("Започнат е нов ред. Предишната игра се връща с Ctrl+Shift+N.");
 const QString NoRedo = QStringLiteral("Няма ход за повтаряне.");
 const QString Restarted = QStringLiteral("Редът е започнат отначало.");
 const QString RestartedWithRedo =
     QStringLiteral("Редът е започнат отначало. Ходовете се повтарят с „Ход напред“.");
-const QString WonInOne = QStringLiteral("Подредено с 1 ход. Най-малко възможни: 1. Без подсказки.");
+const QString WonInOne = QStringLiteral("Подредено с 1 ход. Най-краткото решение: 1 ход. Без подсказки.");
 
 QStatusBar* StatusOf(Quillot& window) {
     return window.statusBar();
@@ -155,7 +157,8 @@ void MenusTest::sessions_data() {
         << SessionCase{.digits = Row + Row14 + "11001100110011",
                        .steps = {"size 14", "candy 1", "candy 2", "right", "key F2"},
                        .row = "11001100110011", .count = "", .playEnabled = true, .depth = 1,
-                       .canRedo = false, .draws = 38, .picked = none, .cursor = -1, .status = ""};
+                       .canRedo = false, .draws = 38, .picked = none, .cursor = -1,
+                       .status = PutAside};
     QTest::newRow("Ctrl+N deals a new row of the selected size")
         << SessionCase{.digits = Row + "0101010101", .steps = {"candy 3", "key Ctrl+N"},
                        .row = "0101010101", .count = "", .playEnabled = true, .depth = 1,
@@ -247,7 +250,7 @@ void MenusTest::sessions_data() {
                        .steps = QStringList{"candy 0", "candy 1", "left"} + solve, .row = solved,
                        .count = "2", .playEnabled = false, .depth = 3, .canRedo = false,
                        .draws = 10, .picked = none, .cursor = -1,
-                       .status = "Подредено с 2 хода. Най-малко възможни: 1. Без подсказки."};
+                       .status = "Подредено с 2 хода. Най-краткото решение: 1 ход. Без подсказки."};
     QTest::newRow("a move taken back is not counted in the result")
         << SessionCase{.digits = OneMove,
                        .steps = QStringList{"candy 0", "candy 1", "left", "undo"} + solve,
@@ -274,18 +277,18 @@ void MenusTest::sessions_data() {
         << SessionCase{.digits = OneMove, .steps = {"key H", "key Ctrl+Right"}, .row = solved,
                        .count = "1", .playEnabled = false, .depth = 2, .canRedo = false,
                        .draws = 10, .picked = none, .cursor = -1,
-                       .status = "Подредено с 1 ход. Най-малко възможни: 1. С 1 подсказка."};
+                       .status = "Подредено с 1 ход. Най-краткото решение: 1 ход. С 1 подсказка."};
     QTest::newRow("the win counts two hints")
         << SessionCase{.digits = OneMove, .steps = {"key H", "menu Подсказка", "key Ctrl+Right"},
                        .row = solved, .count = "1", .playEnabled = false, .depth = 2,
                        .canRedo = false, .draws = 10, .picked = none, .cursor = -1,
-                       .status = "Подредено с 1 ход. Най-малко възможни: 1. С 2 подсказки."};
+                       .status = "Подредено с 1 ход. Най-краткото решение: 1 ход. С 2 подсказки."};
     QTest::newRow("hints given before a restart still count")
         << SessionCase{.digits = OneMove,
                        .steps = QStringList{"key H", "key Ctrl+Right", "key Ctrl+R"} + solve,
                        .row = solved, .count = "1", .playEnabled = false, .depth = 2,
                        .canRedo = false, .draws = 10, .picked = none, .cursor = -1,
-                       .status = "Подредено с 1 ход. Най-малко възможни: 1. С 1 подсказка."};
+                       .status = "Подредено с 1 ход. Най-краткото решение: 1 ход. С 1 подсказка."};
     QTest::newRow("a new row starts without hints")
         << SessionCase{.digits = OneMove + OneMove, .steps = QStringList{"key H", "key F2"} + solve,
                        .row = solved, .count = "1", .playEnabled = false, .depth = 2,
@@ -301,7 +304,7 @@ void MenusTest::sessions_data() {
         << SessionCase{.digits = SortedRow, .steps = {"key H", "key Ctrl+Left"}, .row = SortedRow,
                        .count = "1", .playEnabled = false, .depth = 2, .canRedo = false,
                        .draws = 10, .picked = none, .cursor = -1,
-                       .status = "Подредено с 1 ход. Най-малко възможни: 1. С 1 подсказка."};
+                       .status = "Подредено с 1 ход. Най-краткото решение: 1 ход. С 1 подсказка."};
 
     // Picking from the keyboard.
     QTest::newRow("the first Alt+Right shows the cursor where it is")
@@ -473,7 +476,7 @@ void MenusTest::typedRows() {
         QVERIFY(game.PlayEnabled());
         QVERIFY(!game.CanRedo());
         QCOMPARE(dealer.Draws(), 10);  // the size list followed the row without dealing
-        QVERIFY(StatusOf(window)->currentMessage().isEmpty());
+        QCOMPARE(StatusOf(window)->currentMessage(), PutAside);  // the game in progress
         VerifyMenusShowModel(window);
         // The typed row plays as a dealt one, and restarts to itself.
         TypeKey(QStringLiteral("H"));
@@ -572,10 +575,7 @@ void MenusTest::hintsSolveInTheDistance() {
     const QString hints =
         par == 1 ? QStringLiteral("1 подсказка") : QStringLiteral("%1 подсказки").arg(par);
     QCOMPARE(StatusOf(window)->currentMessage(),
-             QStringLiteral("Подредено с %1. Най-малко възможни: %2. С %3.")
-                 .arg(moves)
-                 .arg(par)
-                 .arg(hints));
+             QStringLiteral("Подредено с %1. Най-краткото решение: %1. С %2.").arg(moves, hints));
 }
 
 void MenusTest::copy_data() {
@@ -645,10 +645,13 @@ void MenusTest::menusAreNamedAndKeysDistinct() {
             keys << action->shortcuts();
         }
     }
-    QCOMPARE(titles, (QStringList{"Игра", "Помощ"}));
+    QCOMPARE(titles, (QStringList{"Игра", "Мащаб", "Помощ"}));
     for (const char* required :
          {"Нов ред", "Започни отначало", "Ход назад", "Ход напред", "Подсказка", "Въведи ред…",
-          "Копирай реда", "Изход", "Правила", "За играта"}) {
+          "Копирай реда", "Изход", "Правила", "За играта", "Нов ред по трудност",
+          "Върни играта отпреди новия ред", "Решението: стъпка напред", "Решението: стъпка назад",
+          "Прегледай играта", "Оценявай ходовете", "Статистика", "Увеличи", "Намали",
+          "Обичаен размер", "Как компютърът намира решението"}) {
         QVERIFY2(items.contains(QString::fromUtf8(required)), required);
     }
     // Each key does one thing, and none takes a key the size list moves its selection with.

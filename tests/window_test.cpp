@@ -228,14 +228,19 @@ void WindowTest::layoutFitsTheFixedClientArea() {
     const QWidget* client = window.centralWidget();
     QCOMPARE(client->objectName(), QStringLiteral("ClientArea"));
     QCOMPARE(client->size(), QSize(713, 353));
-    // The menu bar lies above the client area and the status bar below it, each as wide.
+    // The menu bar lies above the client area, and the result panel and the status bar below
+    // it, each as wide.
     const QWidget* menuBar = window.menuBar();
+    const QWidget* resultBar = Find<QWidget>(window, QStringLiteral("ResultBar"));
     const QWidget* statusBar = window.statusBar();
     QCOMPARE(menuBar->geometry(), QRect(0, 0, 713, menuBar->height()));
     QCOMPARE(client->geometry(), QRect(0, menuBar->height(), 713, 353));
+    QCOMPARE(resultBar->geometry(),
+             QRect(0, client->geometry().bottom() + 1, 713, resultBar->height()));
     QCOMPARE(statusBar->geometry(),
-             QRect(0, client->geometry().bottom() + 1, 713, statusBar->height()));
-    QCOMPARE(window.size(), QSize(713, menuBar->height() + 353 + statusBar->height()));
+             QRect(0, resultBar->geometry().bottom() + 1, 713, statusBar->height()));
+    QCOMPARE(window.size(),
+             QSize(713, menuBar->height() + 353 + resultBar->height() + statusBar->height()));
     QCOMPARE(window.minimumSize(), window.maximumSize());
 
     QList<const QWidget*> controls;

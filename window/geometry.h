@@ -32,9 +32,13 @@ inline constexpr std::array Places{
     Place{"Text1", -1, 120, 2040, 8775, 3135},
 };
 
-// The nearest whole pixel; twips are never negative here.
-constexpr int Pixels(int twips) {
-    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+// The zoom steps of the window, in percent; at 100 every control has exactly its table place.
+inline constexpr std::array ZoomSteps{100, 125, 150, 200, 250};
+
+// The nearest whole pixel at a zoom in percent; twips are never negative here.
+constexpr int Pixels(int twips, int percent = 100) {
+    constexpr int unit = TwipsPerPixel * 100;
+    return (twips * percent + unit / 2) / unit;
 }
 
 // The place of a control by name and index; a name not in the table does not compile.
@@ -45,13 +49,21 @@ consteval const Place& PlaceOf(std::string_view name, int index = -1) {
     throw "no such control";
 }
 
-// A control's rectangle in pixels. Its edges are rounded, not its size, so that controls
-// that touch in twips touch in pixels.
-constexpr QRect PixelRect(const Place& place) {
-    const int left = Pixels(place.left);
-    const int top = Pixels(place.top);
-    return QRect(left, top, Pixels(place.left + place.width) - left,
-                 Pixels(place.top + place.height) - top);
+// A control's rectangle in pixels at a zoom. Its edges are rounded, not its size, so that
+// controls that touch in twips touch in pixels.
+constexpr QRect PixelRect(const Place& place, int percent = 100) {
+    const int left = Pixels(place.left, percent);
+    const int top = Pixels(place.top, percent);
+    return QRect(left, top, Pixels(place.left + place.width, percent) - left,
+                 Pixels(place.top + place.height, percent) - top);
+}
+
+// Candy i: a copy of candy 0, its left edge i candy widths further right.
+constexpr Place CandyPlace(int index) {
+    Place place = PlaceOf("Label1", 0);
+    place.index = index;
+    place.left += index * place.width;
+    return place;
 }
 
 // The object name of a group member ("Label1_3") or of a control without a group ("Text1").

@@ -36,11 +36,6 @@ const QColor WindowFace(192, 192, 255);
 const QColor TitleFace(255, 192, 128);
 const QColor UndoFace(255, 0, 0);
 
-QFont SerifFont(int points) {
-    QFont font(QStringLiteral("Times New Roman"), points);
-    font.setStyleHint(QFont::Serif);
-    return font;
-}
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette colours = widget->palette();
@@ -93,15 +88,8 @@ QIcon Picture(const QString& name) {
     return icon;
 }
 
-void SetIcon(QPushButton* button, const QString& name, QSize size) {
+void SetIcon(QPushButton* button, const QString& name) {
     button->setIcon(Picture(name));
-    button->setIconSize(size);
-}
-
-// Puts a control at its place and names it after it.
-void Place(QWidget* widget, const quillot::geometry::Place& at) {
-    widget->setObjectName(ObjectName(at.name, at.index));
-    widget->setGeometry(PixelRect(at));
 }
 
 std::uint64_t ClockSeed() {
@@ -117,9 +105,10 @@ Quillot::Quillot(quillot::RandomSource random, QWidget* parent)
     setObjectName(QStringLiteral("Quillot"));
     setWindowTitle(QStringLiteral("https://quillot.bg  Quillot"));
     setWindowIcon(Picture(QStringLiteral("hamburger")));
-    setFont(SerifFont(12));
+    setFont(SerifFont(WindowPoints));
     BuildClientArea();
     BuildMenus();
+    SetZoom(zoom_);
     // The window takes the size of the client area and of its bars, and keeps it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ShowModel();
@@ -147,7 +136,7 @@ void Quillot::BuildClientArea() {
 
     // Created in focus order, which is also the order of the tab chain.
     list1_ = new quillot::SizeList(quillot::MinRowSize, quillot::MaxRowSize, client_);
-    Place(list1_, PlaceOf("List1", 0));
+    PlaceControl(list1_, PlaceOf("List1", 0));
     list1_->setAccessibleName(tr("Брой бонбони"));
     BuildButtons();
     BuildTexts();
@@ -169,19 +158,19 @@ void Quillot::BuildClientArea() {
 
 void Quillot::BuildButtons() {
     command1_[LeftButton] = MakeButton(client_, TitleFace, tr("Наляво"));
-    Place(command1_[LeftButton], PlaceOf("Command1", LeftButton));
-    SetIcon(command1_[LeftButton], QStringLiteral("arrow_left"), QSize(73, 30));
+    PlaceControl(command1_[LeftButton], PlaceOf("Command1", LeftButton));
+    SetIcon(command1_[LeftButton], QStringLiteral("arrow_left"));
     command1_[RightButton] = MakeButton(client_, TitleFace, tr("Надясно"));
-    Place(command1_[RightButton], PlaceOf("Command1", RightButton));
-    SetIcon(command1_[RightButton], QStringLiteral("arrow_right"), QSize(73, 29));
+    PlaceControl(command1_[RightButton], PlaceOf("Command1", RightButton));
+    SetIcon(command1_[RightButton], QStringLiteral("arrow_right"));
     command1_[UndoButton] = MakeButton(client_, UndoFace, tr("Undo - ход назад"));
-    Place(command1_[UndoButton], PlaceOf("Command1", UndoButton));
+    PlaceControl(command1_[UndoButton], PlaceOf("Command1", UndoButton));
     command1_[UndoButton]->setText(tr("Undo - ход назад"));
 }
 
 void Quillot::BuildTexts() {
     text1_ = new QPlainTextEdit(client_);
-    Place(text1_, PlaceOf("Text1"));
+    PlaceControl(text1_, PlaceOf("Text1"));
     text1_->setReadOnly(true);
     text1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text1_->setTabChangesFocus(true);
@@ -192,7 +181,7 @@ void Quillot::BuildTexts() {
     text1_->setPlainText(RulesText());
 
     text2_ = new QLineEdit(client_);
-    Place(text2_, PlaceOf("Text2"));
+    PlaceControl(text2_, PlaceOf("Text2"));
     text2_->setReadOnly(true);
     text2_->setAlignment(Qt::AlignCenter);
     text2_->setAccessibleName(tr("Брой опити"));
@@ -200,30 +189,29 @@ void Quillot::BuildTexts() {
 
 void Quillot::BuildTitles() {
     label2_[0] = MakeTitle(client_, QStringLiteral("Quillot"));
-    Place(label2_[0], PlaceOf("Label2", 0));
+    PlaceControl(label2_[0], PlaceOf("Label2", 0));
     label2_[1] = MakeTitle(client_, tr("Брой опити"));
-    Place(label2_[1], PlaceOf("Label2", 1));
+    PlaceControl(label2_[1], PlaceOf("Label2", 1));
     label2_[1]->setBuddy(text2_);
     label2_[2] = MakeTitle(client_, tr("Брой бонбони"));
-    Place(label2_[2], PlaceOf("Label2", 2));
+    PlaceControl(label2_[2], PlaceOf("Label2", 2));
     label2_[2]->setBuddy(list1_);
     // The count box overlaps its caption by a pixel; its frame stays on top.
     text2_->raise();
 }
 
+void Quillot::PlaceControl(QWidget* widget, const quillot::geometry::Place& at) {
+    widget->setObjectName(ObjectName(at.name, at.index));
+    widget->setGeometry(PixelRect(at, zoom_));
+    placed_.push_back({widget, at});
+}
+
 quillot::CandyLabel* Quillot::MakeCandy(int index) {
     auto* candy = new quillot::CandyLabel(index, client_);
-    const auto& first = PlaceOf("Label1", 0);
-    candy->setObjectName(ObjectName(first.name, index));
-    if (index == 0) {
-        candy->setGeometry(PixelRect(first));
-        candy->setFont(SerifFont(24));
-    } else {
-        // A copy of candy 0, one candy width further right for each place.
-        const quillot::CandyLabel* zero = label1_.front();
-        candy->setFont(zero->font());
-        candy->setGeometry(zero->geometry().translated(index * zero->width(), 0));
-    }
+    candy->setObjectName(ObjectName("Label1", index));
+    // A copy of candy 0: its size and font, one candy width further right for each place.
+    candy->setGeometry(PixelRect(quillot::geometry::CandyPlace(index), zoom_));
+    candy->setFont(SerifFont(CandyPoints * zoom_ / 100.0));
     connect(candy, &quillot::CandyLabel::Clicked, this, &Quillot::Label1_Click);
     candy->show();
     label1_.push_back(candy);
@@ -270,8 +258,10 @@ void Quillot::List1_Click(int index) {
     if (index != 0) return;
     const int size = list1_->ChosenSize();
     if (size == 0) return;
+    const bool replacing = session_.InProgress();
     session_.Deal(size);
     ShowModel();
+    if (replacing) SayPutAside();
 }
 
 void Quillot::Label1_Click(int index) {
@@ -289,11 +279,13 @@ void Quillot::Command1_Click(int index) {
             break;
         case UndoButton:
             session_.Undo();
-            break;
+            ShowModel();
+            return;
         default:
             return;
     }
     ShowModel();
+    SayVerdict();
 }
 
 QString Quillot::RulesText() {

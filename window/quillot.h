@@ -10,6 +10,7 @@
 
 #include "candy_game.h"
 #include "game_session.h"
+#include "geometry.h"
 
 class QAction;
 class QKeyEvent;
@@ -22,6 +23,7 @@ class QPushButton;
 
 namespace quillot {
 class CandyLabel;
+class ResultPanel;
 class SizeList;
 }
 
@@ -30,6 +32,12 @@ class SizeList;
 class Quillot final : public QMainWindow {
     Q_OBJECT
   public:
+    // The fonts at 100%: the window's and the candies', in points.
+    static constexpr int WindowPoints = 12;
+    static constexpr int CandyPoints = 24;
+    // The serif face of the window at a size in points.
+    static QFont SerifFont(qreal points);
+
     // random deals the rows; without one, start-up seeds a generator from the clock.
     explicit Quillot(quillot::RandomSource random = {}, QWidget* parent = nullptr);
     ~Quillot() override;
@@ -54,11 +62,26 @@ class Quillot final : public QMainWindow {
     // size list without dealing. Returns false and changes nothing for any other text.
     bool LoadRow(const std::string& row);
 
+    // The zoom in percent, one of geometry::ZoomSteps: every control's place and size, the
+    // fonts and the pictures follow it. The menu offers only the steps that fit the screen.
+    int Zoom() const { return zoom_; }
+    void SetZoom(int percent);
+    bool ZoomFits(int percent) const;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildClientArea();
+    // Puts a control at its place at the zoom, names it after it, and keeps it for a new zoom.
+    void PlaceControl(QWidget* widget, const quillot::geometry::Place& at);
+    // The zoom menu's steps and keys (quillot_zoom.cpp).
+    void BuildZoomMenu(QMenu* view);
+    void ZoomIn() { StepZoom(1); }
+    void ZoomOut() { StepZoom(-1); }
+    void ZoomReset() { SetZoom(100); }
+    void StepZoom(int direction);
+    void ShowZoomSteps();
     void BuildButtons();
     void BuildTexts();
     void BuildTitles();
@@ -95,6 +118,27 @@ class Quillot final : public QMainWindow {
     void PickAtCursor();
     void ShowCursor();
 
+    // The coach: verdicts, the solution step by step, the review, rows by difficulty, taking
+    // back a deal and the run's statistics (quillot_coach.cpp).
+    void BuildCoach(QMenu* game, QMenu* help);
+    void NewRowOf(quillot::Difficulty difficulty);
+    void NewEasyRow() { NewRowOf(quillot::Difficulty::Easy); }
+    void NewMediumRow() { NewRowOf(quillot::Difficulty::Medium); }
+    void NewHardRow() { NewRowOf(quillot::Difficulty::Hard); }
+    void TakeBackDeal();
+    void SolutionForward();
+    void SolutionBack();
+    void ShowReview();
+    void ShowStatistics();
+    void ShowSolverPage();
+    // What a press of an arrow button was worth, when the player asked to hear it.
+    void SayVerdict();
+    // After a deal or a typed row that put a game in progress aside.
+    void SayPutAside();
+    // The result panel and the status bar's fields after an operation.
+    void ShowCoach();
+    QString ResultText() const;
+
     // The status bar after an operation: the result while the row is solved, else nothing.
     void ShowStatus();
     void Say(const QString& message);
@@ -123,6 +167,25 @@ class Quillot final : public QMainWindow {
     std::array<QAction*, 2> arrows_{};
     QList<QAction*> actions_;
     QWidget* rules_ = nullptr;
+
+    quillot::ResultPanel* result_ = nullptr;
+    QLabel* movesField_ = nullptr;
+    QLabel* distanceField_ = nullptr;
+    QAction* judge_ = nullptr;
+    QAction* showDistance_ = nullptr;
+    QAction* takeBack_ = nullptr;
+    QAction* stepForward_ = nullptr;
+    QAction* stepBack_ = nullptr;
+    QWidget* solverPage_ = nullptr;
+    QWidget* review_ = nullptr;
+
+    struct Placed {
+        QWidget* widget;
+        quillot::geometry::Place place;
+    };
+    std::vector<Placed> placed_;  // every control but the candies, with its place
+    int zoom_ = 100;
+    QList<QAction*> zoomSteps_;
 
     int cursor_ = 0;  // the candy under the keyboard cursor
     bool cursorShown_ = false;

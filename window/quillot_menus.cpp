@@ -28,10 +28,6 @@
 
 namespace {
 
-QString Moves(int count) {
-    return count == 1 ? Quillot::tr("1 ход") : Quillot::tr("%1 хода").arg(count);
-}
-
 QString Kind(const quillot::CandyGame& game, int i) {
     QString kind = game.Digit(i) == '0' ? Quillot::tr("тъмен шоколад") : Quillot::tr("бял шоколад");
     if (game.Face(i) == quillot::PickedFace) kind += Quillot::tr(", избран");
@@ -50,7 +46,7 @@ QAction* Quillot::AddAction(QMenu* menu, const QString& text, const QList<QKeySe
                             void (Quillot::*slot)()) {
     auto* action = new QAction(text, this);
     action->setShortcuts(keys);
-    connect(action, &QAction::triggered, this, slot);
+    if (slot != nullptr) connect(action, &QAction::triggered, this, slot);
     menu->addAction(action);
     addAction(action);
     actions_.append(action);
@@ -84,13 +80,20 @@ void Quillot::BuildMenus() {
     AddAction(game, tr("Избери &бонбона под курсора"),
               {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}, &Quillot::PickAtCursor);
     game->addSeparator();
-    AddAction(game, tr("&Изход"), {Qt::CTRL | Qt::Key_Q}, &Quillot::Quit);
+
+    QMenu* view = menuBar()->addMenu(tr("&Мащаб"));
+    view->setObjectName(QStringLiteral("ZoomMenu"));
+    view->setAccessibleName(tr("Мащаб"));
+    BuildZoomMenu(view);
 
     QMenu* help = menuBar()->addMenu(tr("&Помощ"));
     help->setObjectName(QStringLiteral("HelpMenu"));
     help->setAccessibleName(tr("Помощ"));
     help->setFont(font());
     AddAction(help, tr("&Правила"), {Qt::Key_F1}, &Quillot::ShowRules);
+    BuildCoach(game, help);
+    game->addSeparator();
+    AddAction(game, tr("&Изход"), {Qt::CTRL | Qt::Key_Q}, &Quillot::Quit);
     AddAction(help, tr("&За играта"), {}, &Quillot::ShowAbout);
 
     // F10 opens the first menu, as on most desktops.
@@ -174,10 +177,12 @@ void Quillot::OpenRowEntry() {
 }
 
 bool Quillot::LoadRow(const std::string& row) {
+    const bool replacing = session_.InProgress();
     if (!session_.Load(row)) return false;
     // The size follows the row; showing it must not deal another.
     list1_->ShowSize(Game().Size());
     ShowModel();
+    if (replacing) SayPutAside();
     return true;
 }
 
@@ -248,18 +253,12 @@ void Quillot::ShowCursor() {
 }
 
 void Quillot::ShowStatus() {
+    ShowCoach();
     if (session_.CanPlay()) {
         statusBar()->clearMessage();
         return;
     }
-    const int used = session_.HintsUsed();
-    const QString hints = used == 0   ? tr("Без подсказки.")
-                          : used == 1 ? tr("С 1 подсказка.")
-                                      : tr("С %1 подсказки.").arg(used);
-    Say(tr("Подредено с %1. Най-малко възможни: %2. %3")
-            .arg(Moves(Game().MoveCount()))
-            .arg(session_.Par())
-            .arg(hints));
+    Say(ResultText());
 }
 
 void Quillot::Say(const QString& message) {
