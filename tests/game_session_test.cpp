@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -217,6 +219,49 @@ TEST(Statistics, CountRowsWinsMovesHelpAndTheBestPerSize) {
     EXPECT_EQ(stats.steps, 1);  // help counts when given, won or not
     EXPECT_EQ(stats.best[10], (SizeBest{1, 1}));
     EXPECT_FALSE(stats.best[12]);
+}
+
+// The bands follow the distribution: easy, medium and hard in order, none empty, and the
+// repeats enough that a miss of every one is rarer than one in a billion.
+TEST(Difficulty, BandsAreOrderedAndTheirRepeatsBounded) {
+    for (int n = MinRowSize; n <= MaxRowSize; ++n) {
+        const Band easy = BandOf(n, Difficulty::Easy);
+        const Band medium = BandOf(n, Difficulty::Medium);
+        const Band hard = BandOf(n, Difficulty::Hard);
+        EXPECT_EQ(easy.lowest, 1) << n;
+        EXPECT_EQ(medium.lowest, easy.highest + 1) << n;
+        EXPECT_GT(hard.lowest, medium.highest) << n;
+        EXPECT_EQ(hard.highest, static_cast<int>(DistanceCounts(n).size()) - 1) << n;
+        for (const Band& band : {easy, medium, hard}) {
+            EXPECT_GT(band.share, 0.0) << n;
+            EXPECT_LT(std::pow(1.0 - band.share, band.repeats), MissChance) << n;
+        }
+    }
+    // Ten candies, from the breadth-first counts: 25% of rows lie at distance 2 or less, 75% at
+    // 3 or less, 90% at 4 or less.
+    std::vector<std::uint64_t> counts(7);
+    for (const int d : testing_support::BreadthFirstDistances(10)) ++counts[static_cast<std::size_t>(d)];
+    EXPECT_EQ(BandOf(counts, Difficulty::Easy).highest, BandOf(10, Difficulty::Easy).highest);
+    EXPECT_EQ(BandOf(counts, Difficulty::Hard).lowest, BandOf(10, Difficulty::Hard).lowest);
+}
+
+// Each difficulty deals only rows of its band, through the game's own dealing rule.
+TEST(Difficulty, DealsOnlyRowsOfTheBand) {
+    std::mt19937 engine(12);
+    GameSession session([&engine] {
+        return static_cast<float>(engine() >> 8) * 0x1p-24f;
+    });
+    for (int n = MinRowSize; n <= MaxRowSize; ++n) {
+        for (const Difficulty difficulty : {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard}) {
+            const Band band = BandOf(n, difficulty);
+            for (int i = 0; i < 20; ++i) {
+                session.Deal(n, difficulty);
+                ASSERT_EQ(session.Game().Size(), n);
+                ASSERT_EQ(session.Game().HistoryDepth(), 1);
+                ASSERT_TRUE(band.Holds(session.Distance())) << session.Game().Row();
+            }
+        }
+    }
 }
 
 struct VerdictCase {
