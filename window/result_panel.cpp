@@ -49,7 +49,7 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
             &QPushButton::clicked, this, &ResultPanel::ReviewAsked);
 
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 2, 8, 2);
+    layout->setContentsMargins(8, 3, 8, 3);
     layout->addWidget(text_, 1);
     layout->addWidget(actions_);
     QSizePolicy keep = actions_->sizePolicy();
@@ -64,7 +64,10 @@ void ResultPanel::Refit() {
     // when they come and go.
     setMinimumHeight(0);
     setMaximumHeight(QWIDGETSIZE_MAX);
-    setFixedHeight(std::max(sizeHint().height(), actions_->sizeHint().height() + 6));
+    const int twoLines = 2 * text_->fontMetrics().lineSpacing();
+    const QMargins margins = layout()->contentsMargins() + contentsMargins();
+    setFixedHeight(std::max(twoLines, actions_->sizeHint().height()) + margins.top() +
+                   margins.bottom());
 }
 
 void ResultPanel::SetText(const QString& text, bool result) {
