@@ -85,6 +85,12 @@ const Key Keys[] = {
     {"Alt+Left", Qt::Key_Left, Qt::AltModifier},
     {"Alt+Right", Qt::Key_Right, Qt::AltModifier},
     {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},
+    {"Ctrl+Shift+N", Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier},
+    {"Ctrl+.", Qt::Key_Period, Qt::ControlModifier},
+    {"Ctrl+,", Qt::Key_Comma, Qt::ControlModifier},
+    {"Ctrl++", Qt::Key_Plus, Qt::ControlModifier},
+    {"Ctrl+-", Qt::Key_Minus, Qt::ControlModifier},
+    {"Ctrl+0", Qt::Key_0, Qt::ControlModifier},
 };
 
 // The widget's object name, or its kind, after the name of its parent unless it is ours,
@@ -143,7 +149,9 @@ class Monkey {
             return Mouse(Find<QPushButton>(window_, QStringLiteral("Command1_%1").arg(Below(3))));
         }
         if (roll < 60) return SizeEntry();
-        if (roll < 62) return Mouse(List()->verticalScrollBar());
+        if (roll < 61) return Mouse(List()->verticalScrollBar());
+        if (roll < 62) return Toggle();
+        if (roll < 64) return ResultButton();
         if (roll < 75) return Spot();
         return KeyPress(roll < 90);
     }
@@ -227,6 +235,22 @@ class Monkey {
         QWidget* target = client->childAt(point);
         if (target == nullptr) target = client;
         return Mouse(target, target->mapFrom(client, point));
+    }
+
+    // One of the result panel's buttons, while they show.
+    QString ResultButton() {
+        const QList<QPushButton*> buttons =
+            Find<QWidget>(window_, QStringLiteral("ResultPanel"))->findChildren<QPushButton*>();
+        QPushButton* button = buttons.at(Below(static_cast<int>(buttons.size())));
+        if (!button->isVisible()) return QStringLiteral("no result to act on");
+        return Mouse(button);
+    }
+
+    // Turns the judging of moves or the distance on or off.
+    QString Toggle() {
+        const char* name = Below(2) == 0 ? "Оценявай ходовете" : "Показвай разстоянието до решението";
+        FindAction(window_, QString::fromUtf8(name))->trigger();
+        return QStringLiteral("toggle ") + QString::fromUtf8(name);
     }
 
     QString KeyPress(bool toFocus) {

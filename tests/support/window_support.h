@@ -15,6 +15,7 @@
 #include "candy_game.h"
 #include "candy_label.h"
 #include "dealer.h"
+#include "geometry.h"
 #include "quillot.h"
 
 namespace quillot::testing_support {
@@ -75,7 +76,9 @@ inline void VerifyShowsModel(const Quillot& window) {
         QCOMPARE(candy->text(), digit);
         QCOMPARE(candy->palette().color(QPalette::Window), ToColor(game.Face(i)));
         QVERIFY(candy->isVisible());
-        QCOMPARE(candy->geometry(), QRect(8 + 27 * i, 32, 27, 40));
+        if (window.Zoom() == 100) QCOMPARE(candy->geometry(), QRect(8 + 27 * i, 32, 27, 40));
+        QCOMPARE(candy->geometry(),
+                 quillot::geometry::PixelRect(quillot::geometry::CandyPlace(i), window.Zoom()));
         QVERIFY(client->rect().contains(candy->geometry()));
         QCOMPARE(candy->accessibleName(), QStringLiteral("Бонбон %1: %2").arg(i).arg(digit));
         QVERIFY(candy->accessibleDescription().startsWith(game.Digit(i) == '0'
