@@ -131,6 +131,13 @@ def main():
         bars = [c for c in controls(app) if c["role"] == "status bar"]
         expect(len(bars) == 1 and bars[0]["name"].startswith("Подредено с"),
                f"the status bar tells the result: {[c['name'] for c in bars]}")
+        # And from the result panel, which stays, with its next actions.
+        panel = [c for c in controls(app) if c["name"].startswith("Подредено с") and c["showing"]
+                 and c["role"] != "status bar"]
+        expect(len(panel) >= 1, "the result panel reads out the result")
+        for name in ("Нов ред", "Отначало", "Прегледай играта"):
+            c = [c for c in controls(app) if c["name"] == name and c["role"] == "push button"]
+            expect(len(c) == 1 and c[0]["showing"], f"the result offers {name}")
     return run.status()
 
 
