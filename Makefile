@@ -45,7 +45,7 @@ fuzz-build: deps
 
 # Longer runs, FUZZ_SECONDS each, growing a corpus under $(FUZZ_BUILD) from the seeds in the repo.
 fuzz: fuzz-build
-	@for name in game row_text; do \
+	@for name in game row_text solve_line; do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$name && \
 	  $(FUZZ_BUILD)/tests/fuzz/$${name}_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 	    -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$name tests/fuzz/corpus/$$name || exit 1; \

@@ -1,5 +1,6 @@
 # Runs quillot-solve (TOOL) on rows mixed with bad lines, blank lines, CRLF ends and blanks around
-# rows, and checks its standard output, standard error and exit status. WORK_DIR holds the input.
+# rows, on long lines, on characters outside ASCII, on input it cannot read and with its options,
+# and checks its standard output, standard error and exit status. WORK_DIR holds the input.
 cmake_minimum_required(VERSION 3.25)
 
 function(run_tool input expected_out expected_err expected_status)
@@ -37,3 +38,105 @@ run_tool("110\n10101010101010101010101010\n" "110 0 -\n1010101010101010101010101
 
 # No input at all.
 run_tool("" "" "" 0)
+
+# One case of the table below: the tool run with ARGS on INPUT (or on the file or directory
+# INPUT_FILE). OUT and ERR are the exact texts expected, OUT_MATCHES and ERR_MATCHES regular
+# expressions for them; STATUS is the exit status.
+function(tool_case name)
+  cmake_parse_arguments(PARSE_ARGV 1 case "" "INPUT;INPUT_FILE;OUT;ERR;OUT_MATCHES;ERR_MATCHES;STATUS" "ARGS")
+  set(input_file "${case_INPUT_FILE}")
+  if(NOT DEFINED case_INPUT_FILE)
+    set(input_file "${WORK_DIR}/quillot_solve_input.txt")
+    file(WRITE "${input_file}" "${case_INPUT}")
+  endif()
+  execute_process(
+    COMMAND "${TOOL}" ${case_ARGS}
+    INPUT_FILE "${input_file}"
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE err
+    RESULT_VARIABLE status)
+  foreach(stream out err)
+    string(TOUPPER ${stream} key)
+    if(DEFINED case_${key} AND NOT "${${stream}}" STREQUAL "${case_${key}}")
+      message(SEND_ERROR "${name}: standard ${stream}:\n${${stream}}\nexpected:\n${case_${key}}")
+    endif()
+    if(DEFINED case_${key}_MATCHES AND NOT "${${stream}}" MATCHES "${case_${key}_MATCHES}")
+      message(SEND_ERROR "${name}: standard ${stream}:\n${${stream}}\ndoes not match:\n${case_${key}_MATCHES}")
+    endif()
+  endforeach()
+  if(NOT status STREQUAL case_STATUS)
+    message(SEND_ERROR "${name}: exit status ${status}, expected ${case_STATUS}")
+  endif()
+endfunction()
+
+set(not_a_row "quillot-solve: line 1: not a row:")
+string(REPEAT "0" 100 digits100)
+string(REPEAT "01" 2500000 digits5M)    # 5,000,000 digits: a line far beyond any row
+string(REPEAT "1" 65535 digits64K)      # what comes after it straddles the first 64 KiB read
+string(ASCII 195 169 e_acute)           # é
+string(ASCII 194 160 no_break_space)    # U+00A0
+string(ASCII 239 187 191 byte_order)    # U+FEFF
+string(ASCII 204 129 combining_acute)   # U+0301
+string(ASCII 240 159 141 172 candy)     # U+1F36C, four bytes
+string(ASCII 208 malformed)             # a lead byte with nothing after it
+string(ASCII 237 160 128 surrogate)     # U+D800 encoded, which UTF-8 does not allow
+
+# Lines longer than any row: the count is right, and a bad character is found wherever it is.
+tool_case(long_line INPUT "${digits100}\n0101\n"
+  OUT "0101 2 1 L\n" ERR "${not_a_row} 100 digits; a row has 3 to 26\n" STATUS 1)
+tool_case(long_line_with_a_letter INPUT "  ${digits100}x${digits100}\n"
+  OUT "" ERR "${not_a_row} character 103 is 'x', not 0 or 1\n" STATUS 1)
+tool_case(megabytes_on_one_line INPUT "${digits5M}\n1100\n"
+  OUT "1100 0 -\n" ERR "${not_a_row} 5000000 digits; a row has 3 to 26\n" STATUS 1)
+tool_case(megabytes_then_a_letter INPUT "${digits5M}2"
+  OUT "" ERR "${not_a_row} character 5000001 is '2', not 0 or 1\n" STATUS 1)
+tool_case(a_character_across_two_reads INPUT "${digits64K}${e_acute}\n"
+  OUT "" ERR "${not_a_row} character 65536 is '${e_acute}' (U+00E9), not 0 or 1\n" STATUS 1)
+tool_case(a_blank_inside_across_two_reads INPUT "${digits64K} 1\n"
+  OUT "" ERR "${not_a_row} character 65536 is ' ', not 0 or 1\n" STATUS 1)
+
+# Positions count from the start of the line as written, blanks before the row included.
+tool_case(leading_spaces INPUT "    0101201010\n"
+  OUT "" ERR "${not_a_row} character 9 is '2', not 0 or 1\n" STATUS 1)
+tool_case(leading_tab_and_return INPUT "\t \r01x\n"
+  OUT "" ERR "${not_a_row} character 6 is 'x', not 0 or 1\n" STATUS 1)
+tool_case(a_tab_inside INPUT " 01\t\t01\n"
+  OUT "" ERR "${not_a_row} character 4 is 0x09, not 0 or 1\n" STATUS 1)
+
+# Characters outside ASCII: the character with its code, the code alone when it would not show,
+# and the byte's value when the bytes are no UTF-8 character.
+tool_case(letter_outside_ascii INPUT "01${e_acute}0\n"
+  ERR "${not_a_row} character 3 is '${e_acute}' (U+00E9), not 0 or 1\n" STATUS 1)
+tool_case(four_byte_character INPUT "0110${candy}\n"
+  ERR "${not_a_row} character 5 is '${candy}' (U+1F36C), not 0 or 1\n" STATUS 1)
+tool_case(no_break_space INPUT "0101${no_break_space}\n"
+  ERR "${not_a_row} character 5 is U+00A0, not 0 or 1\n" STATUS 1)
+tool_case(byte_order_mark INPUT "${byte_order}0101\n"
+  ERR "${not_a_row} character 1 is U+FEFF, not 0 or 1\n" STATUS 1)
+tool_case(combining_mark INPUT "010${combining_acute}\n"
+  ERR "${not_a_row} character 4 is U+0301, not 0 or 1\n" STATUS 1)
+tool_case(malformed INPUT "01${malformed}\n"
+  ERR "${not_a_row} character 3 is 0xD0, not 0 or 1\n" STATUS 1)
+tool_case(encoded_surrogate INPUT "01${surrogate}\n"
+  ERR "${not_a_row} character 3 is 0xED, not 0 or 1\n" STATUS 1)
+
+# Input that cannot be read: one message, and no answers.
+tool_case(directory_as_input INPUT_FILE "${WORK_DIR}"
+  OUT "" ERR_MATCHES "^quillot-solve: cannot read the rows: [^\n]+\n$" STATUS 1)
+
+# The options.
+tool_case(help ARGS --help INPUT ""
+  OUT_MATCHES "^usage: quillot-solve \\[--path \\| --all\\] < rows\n.*--path.*--all.*--help" ERR ""
+  STATUS 0)
+set(usage "usage: ${TOOL} < rows\nReads rows of 0 and 1, one a line, and prints for each: ROW DISTANCE POS DIR\n")
+tool_case(unknown_option ARGS --fast INPUT "0101\n" OUT "" ERR "${usage}" STATUS 2)
+tool_case(path_with_all ARGS --path --all INPUT "0101\n" OUT "" ERR "${usage}" STATUS 2)
+tool_case(path ARGS --path INPUT "0101\n1011001001\n000\n0100111\n0120\n"
+  OUT "0101 2 1 L 1 L\n1011001001 3 1 L 4 L 7 L\n000 0 -\n0100111 1 2 L\n"
+  ERR "quillot-solve: line 5: not a row: character 3 is '2', not 0 or 1\n" STATUS 1)
+string(REPEAT " [0-9]+ [LR]" 17 seventeen_moves)
+tool_case(path_of_the_longest ARGS --path INPUT "01010101010101010101010101\n"
+  OUT_MATCHES "^01010101010101010101010101 18 1 L${seventeen_moves}\n$" ERR "" STATUS 0)
+tool_case(all ARGS --all INPUT "0101\n1011001001\n000\n010\n"
+  OUT "0101 2 1 L 1 R\n1011001001 3 1 L 2 L 5 L 0 R 2 R 6 R 7 R\n000 0 -\n010 1 1 L 0 R\n"
+  ERR "" STATUS 0)
