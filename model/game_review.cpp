@@ -4,10 +4,6 @@
 
 namespace quillot {
 
-int GameReview::LargestDistance() const {
-    return distances.empty() ? 0 : *std::max_element(distances.begin(), distances.end());
-}
-
 GameReview ReviewOf(const GameSession& session) {
     GameReview review;
     if (session.Game().HistoryDepth() == 0) return review;
@@ -17,9 +13,11 @@ GameReview ReviewOf(const GameSession& session) {
     // Without a press in the history the row on show is the starting row.
     review.distances.push_back(review.presses.empty() ? session.Distance()
                                                       : review.presses.front().before);
+    review.largest = review.distances.front();
     for (std::size_t i = 0; i < review.presses.size(); ++i) {
         const PressRecord& press = review.presses[i];
         review.distances.push_back(press.after);
+        review.largest = std::max(review.largest, press.after);
         if (press.Judged() != Verdict::Mistake) continue;
         ++review.mistakes;
         if (!review.firstMistake) review.firstMistake = static_cast<int>(i) + 1;

@@ -21,6 +21,8 @@ struct GameReview {
     // The number of the first press that was a mistake, from 1; empty when none was.
     std::optional<int> firstMistake;
     int mistakes = 0;
+    // The largest distance of any step; 0 before the first deal.
+    int largest = 0;
 
     // The steps shown: the starting row and one per press.
     int Steps() const { return static_cast<int>(distances.size()); }
@@ -28,8 +30,6 @@ struct GameReview {
     // The shortest path: the fewest moves left after `step` presses had every press been
     // a move of a shortest solution; 0 from the row's distance onwards.
     int IdealDistance(int step) const { return step >= Start() ? 0 : Start() - step; }
-    // The largest distance of any step, at least 0.
-    int LargestDistance() const;
 };
 
 // The review of the session's game as it stands now.

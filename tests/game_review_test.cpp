@@ -48,7 +48,7 @@ TEST(Review, FollowsTheDistancesAndFindsTheFirstMistake) {
     EXPECT_EQ(review.par, 3);
     EXPECT_EQ(review.firstMistake, 2);
     EXPECT_EQ(review.mistakes, 2);
-    EXPECT_EQ(review.LargestDistance(), 4);
+    EXPECT_EQ(review.largest, 4);
     std::vector<int> ideal;
     for (int step = 0; step < review.Steps(); ++step) ideal.push_back(review.IdealDistance(step));
     EXPECT_EQ(ideal, (std::vector<int>{3, 2, 1, 0, 0, 0, 0}));
@@ -84,7 +84,7 @@ TEST(Review, IsEmptyBeforeTheFirstDeal) {
     const GameSession session([] { return 0.0f; });
     const GameReview review = ReviewOf(session);
     EXPECT_EQ(review.Steps(), 0);
-    EXPECT_EQ(review.LargestDistance(), 0);
+    EXPECT_EQ(review.largest, 0);
     EXPECT_EQ(review.firstMistake, std::nullopt);
 }
 
