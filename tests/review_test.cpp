@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -18,6 +19,7 @@
 #include "distance_chart.h"
 #include "game_review.h"
 #include "game_session.h"
+#include "quillot.h"
 #include "review_window.h"
 
 using namespace quillot;
@@ -149,11 +151,14 @@ class ReviewTest : public QObject {
     void listsEveryStepWithItsVerdict();
     void chartMarksTheGame_data();
     void chartMarksTheGame();
+    void linesKeepTheirWidthAtEveryScale();
+    void aLongLineLeavesNoGapAtAJump();
     void choosingAStepShowsItsRow();
     void namesEverythingForScreenReaders();
     void refreshFollowsTheSession();
     void aFinishedGameOnScreen();
     void aLongGameOpensAndDraws();
+    void theGameWindowMayCloseWithItsReviewOpen();
 
   private:
     void Open();
@@ -287,6 +292,41 @@ void ReviewTest::chartMarksTheGame() {
                              : colour == QLatin1String("green") ? Path
                                                                 : Ring;
     QCOMPARE(Near(image, at, radius, Like(reference)), found);
+}
+
+void ReviewTest::linesKeepTheirWidthAtEveryScale() {
+    Open();
+    auto* chart = Find<DistanceChart>(*review_, QStringLiteral("DistanceChart"));
+    const QImage image = chart->grab().toImage();
+    const double ratio = image.devicePixelRatio();
+    // Between presses 4 and 5 the line runs flat at distance 3: count its pixels across.
+    const double x = (chart->PointOf(4, 3).x() + chart->PointOf(5, 3).x()) / 2;
+    const double y = chart->PointOf(4, 3).y();
+    int thickness = 0;
+    for (double dy = -6; dy <= 6; dy += 1 / ratio) {
+        const QPoint p = (QPointF(x, y + dy) * ratio).toPoint();
+        if (Like(Line)(image.pixelColor(p))) ++thickness;
+    }
+    const double width = thickness / ratio;
+    QVERIFY2(width >= 1.5 && width <= 3.5, qPrintable(QString::number(width)));
+}
+
+// Thinned to a bar per column, the line still joins two columns far apart in distance.
+void ReviewTest::aLongLineLeavesNoGapAtAJump() {
+    GameReview review;
+    review.distances.assign(3000, 2);
+    review.distances.resize(6000, 10);
+    review.largest = 10;
+    DistanceChart chart(nullptr);
+    chart.resize(600, 300);
+    chart.Show(review);
+    const QImage image = chart.grab().toImage();
+    const double x = chart.PointOf(3000, 0).x();
+    const QRectF plot = chart.PlotArea();
+    for (double d = 2.5; d <= 9.5; d += 0.25) {
+        const double y = plot.bottom() - plot.height() * d / chart.TopDistance();
+        QVERIFY2(Near(image, QPointF(x, y), 1.0, Like(Line)), qPrintable(QString::number(d)));
+    }
 }
 
 void ReviewTest::choosingAStepShowsItsRow() {
@@ -443,6 +483,21 @@ void ReviewTest::aLongGameOpensAndDraws() {
     const QPointF end = chart->PointOf(MaxMoveCount, review.distances.back());
     QVERIFY(Near(image, end, 2.0, Like(Line)) || Near(image, end, 2.0, Like(Mark)));
     SaveShot(review_->grab().toImage(), QStringLiteral("review-long"));
+}
+
+// The review never reads the session while the game window that owns both goes away.
+void ReviewTest::theGameWindowMayCloseWithItsReviewOpen() {
+    auto window = std::make_unique<Quillot>([] { return 0.0f; });
+    QVERIFY(window->LoadRow(Row));
+    window->Label1_Click(1);
+    window->Label1_Click(2);
+    window->Command1_Click(Quillot::LeftButton);
+    QPointer<ReviewWindow> review = ShowReview(window.get(), window->Session());
+    QVERIFY(QTest::qWaitForWindowExposed(review));
+    QCOMPARE(review->Review().Steps(), 2);
+    QCOMPARE(ShownRow(*review), QStringLiteral("0111001001"));
+    window.reset();
+    QVERIFY(review.isNull());
 }
 
 QTEST_MAIN(ReviewTest)
