@@ -1,0 +1,166 @@
+// How long the review window takes to open up to its first paint, to draw its chart and to
+// follow one more press, for games of 1,000 and 32,767 presses, on the offscreen platform.
+// Run: QT_QPA_PLATFORM=offscreen build/bench/review_bench   (and again with QT_SCALE_FACTOR=2)
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "distance_chart.h"
+#include "game_session.h"
+#include "review_window.h"
+
+using namespace quillot;
+
+namespace {
+
+// A row of 26 candies played for `presses` presses of random pairs, never into a sorted row.
+std::unique_ptr<GameSession> Played(int presses) {
+    auto session = std::make_unique<GameSession>([] { return 0.0f; });
+    session->PrepareStartUp();
+    session->Deal(MinRowSize);
+    session->FinishStartUp();
+    session->Load("10101010101010101010101010");
+    std::minstd_rand random(11);
+    while (session->Game().HistoryDepth() <= presses) {
+        const std::string& row = session->Game().Row();
+        const Move move{static_cast<int>(random() % (row.size() - 1)),
+                        random() % 2 == 0 ? Direction::Left : Direction::Right};
+        if (IsSortedRow(ApplyMove(row, move))) continue;
+        session->Pick(move.position);
+        session->Pick(move.position + 1);
+        session->Press(move.direction);
+    }
+    return session;
+}
+
+// Counts paint events, to make sure each measured round painted.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+void Report(std::vector<qint64>& nanoseconds) {
+    std::sort(nanoseconds.begin(), nanoseconds.end());
+    const qint64 median = nanoseconds[nanoseconds.size() / 2];
+    qInfo("%s: median %.3f ms, 90th percentile %.3f ms, max %.3f ms", QTest::currentDataTag(),
+          static_cast<double>(median) / 1e6,
+          static_cast<double>(nanoseconds[nanoseconds.size() * 9 / 10]) / 1e6,
+          static_cast<double>(nanoseconds.back()) / 1e6);
+    QTest::setBenchmarkResult(static_cast<qreal>(median), QTest::WalltimeNanoseconds);
+}
+
+}  // namespace
+
+class ReviewBench : public QObject {
+    Q_OBJECT
+  private slots:
+    void open_data();
+    void open();
+    void drawChart_data();
+    void drawChart();
+    void refreshAfterAPress_data();
+    void refreshAfterAPress();
+};
+
+void ReviewBench::open_data() {
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<bool>("known");  // whether the session has found every distance already
+    QTest::newRow("1,000 presses") << 1000 << true;
+    QTest::newRow("1,000 presses, distances not yet found") << 1000 << false;
+    QTest::newRow("32,767 presses") << 32767 << true;
+}
+
+// From the window's creation to the end of its first paint.
+void ReviewBench::open() {
+    QFETCH(int, presses);
+    QFETCH(bool, known);
+    QWidget parent;
+    std::unique_ptr<GameSession> session = Played(presses);
+    const int rounds = presses > 1000 ? 30 : 100;
+    std::vector<qint64> nanoseconds;
+    QElapsedTimer timer;
+    for (int round = 0; round < rounds; ++round) {
+        if (!known) session = Played(presses);
+        if (known) session->Presses();
+        PaintCounter counter;
+        timer.start();
+        auto review = std::make_unique<ReviewWindow>(*session, &parent);
+        review->findChild<DistanceChart*>()->installEventFilter(&counter);
+        review->show();
+        QCoreApplication::processEvents();
+        nanoseconds.push_back(timer.nsecsElapsed());
+        QVERIFY(counter.paints > 0);
+        QCOMPARE(review->Review().Steps(), presses + 1);
+    }
+    Report(nanoseconds);
+}
+
+void ReviewBench::drawChart_data() {
+    QTest::addColumn<int>("presses");
+    QTest::newRow("1,000 presses") << 1000;
+    QTest::newRow("32,767 presses") << 32767;
+}
+
+// One paint of the chart alone, as a resize or a new choice of step causes.
+void ReviewBench::drawChart() {
+    QFETCH(int, presses);
+    QWidget parent;
+    const std::unique_ptr<GameSession> session = Played(presses);
+    ReviewWindow review(*session, &parent);
+    review.show();
+    if (!QTest::qWaitForWindowExposed(&review)) QFAIL("the review was never shown");
+    auto* chart = review.findChild<DistanceChart*>();
+    PaintCounter counter;
+    chart->installEventFilter(&counter);
+    std::vector<qint64> nanoseconds;
+    QElapsedTimer timer;
+    constexpr int Rounds = 200;
+    for (int round = 0; round < Rounds; ++round) {
+        timer.start();
+        chart->repaint();
+        nanoseconds.push_back(timer.nsecsElapsed());
+    }
+    QCOMPARE(counter.paints, Rounds);
+    Report(nanoseconds);
+}
+
+void ReviewBench::refreshAfterAPress_data() {
+    drawChart_data();
+}
+
+// One press more while the review is open: Refresh and the repaint it causes.
+void ReviewBench::refreshAfterAPress() {
+    QFETCH(int, presses);
+    QWidget parent;
+    const std::unique_ptr<GameSession> session = Played(presses);
+    ReviewWindow review(*session, &parent);
+    review.show();
+    if (!QTest::qWaitForWindowExposed(&review)) QFAIL("the review was never shown");
+    std::vector<qint64> nanoseconds;
+    QElapsedTimer timer;
+    constexpr int Rounds = 100;
+    for (int round = 0; round < Rounds; ++round) {
+        // Two candies in the middle sent to the right and back: distances known after a round.
+        const Direction direction = round % 2 == 0 ? Direction::Right : Direction::Left;
+        session->Pick(round % 2 == 0 ? 12 : 0);
+        session->Pick(round % 2 == 0 ? 13 : 1);
+        session->Press(direction);
+        timer.start();
+        review.Refresh();
+        QCoreApplication::processEvents();
+        nanoseconds.push_back(timer.nsecsElapsed());
+    }
+    QCOMPARE(review.Review().Steps(), presses + Rounds + 1);
+    Report(nanoseconds);
+}
+
+QTEST_MAIN(ReviewBench)
+#include "review_bench.moc"
