@@ -422,7 +422,7 @@ void ReviewTest::refreshFollowsTheSession() {
     QCOMPARE(review_->ChosenStep(), 1);
     QCOMPARE(ShownRow(*review_), QStringLiteral("0000011111"));
     QCOMPARE(Find<QLabel>(*review_, QStringLiteral("ReviewSummary"))->text(),
-             QStringLiteral("Най-малко възможни ходове: 1. Натискания: 1, без грешки."));
+             QStringLiteral("Най-краткото решение: 1 ход. Натискания: 1, без грешки."));
 }
 
 // A won game with two mistakes, the whole window as a player sees it.
@@ -432,7 +432,7 @@ void ReviewTest::aFinishedGameOnScreen() {
     QVERIFY(session_->Game().Solved());
     Open();
     QCOMPARE(Find<QLabel>(*review_, QStringLiteral("ReviewSummary"))->text(),
-             QStringLiteral("Най-малко възможни ходове: 3. Натискания: 10, грешки: 2 (първата при "
+             QStringLiteral("Най-краткото решение: 3 хода. Натискания: 10, грешки: 2 (първата при "
                             "натискане 2)."));
     const QImage shot = review_->grab().toImage();
     QCOMPARE(shot.size(), review_->size() * review_->devicePixelRatio());

@@ -150,7 +150,7 @@ void Quillot::BuildClientArea() {
     QWidget::setTabOrder(text1_, text2_);
 
     for (const PlayButton button : {LeftButton, RightButton, UndoButton}) {
-        connect(command1_[button], &QPushButton::clicked, this,
+        connect(command1_[static_cast<std::size_t>(button)], &QPushButton::clicked, this,
                 [this, button] { Command1_Click(button); });
     }
     connect(list1_, &quillot::SizeList::Chosen, this, [this] { List1_Click(0); });

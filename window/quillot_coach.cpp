@@ -15,6 +15,7 @@
 
 #include "quillot.h"
 #include "result_panel.h"
+#include "review_window.h"
 #include "size_list.h"
 
 namespace {
@@ -130,6 +131,10 @@ QString Quillot::ResultText() const {
 
 void Quillot::ShowCoach() {
     if (result_ == nullptr) return;
+    // An open review follows the game.
+    if (auto* review = findChild<quillot::ReviewWindow*>(); review && review->isVisible()) {
+        review->Refresh();
+    }
     const quillot::CandyGame& game = Game();
     const QString moves = tr("Ходове: %1").arg(game.MoveCount());
     if (movesField_->text() != moves) {
@@ -221,7 +226,7 @@ void Quillot::SolutionBack() {
 }
 
 void Quillot::ShowReview() {
-    Say(tr("Прегледът на играта идва скоро."));
+    quillot::ShowReview(this, session_);
 }
 
 void Quillot::ShowStatistics() {

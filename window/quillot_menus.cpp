@@ -137,7 +137,7 @@ void Quillot::RestartRow() {
 }
 
 void Quillot::PressButton(PlayButton button) {
-    if (!command1_[button]->isEnabled()) return;
+    if (!command1_[static_cast<std::size_t>(button)]->isEnabled()) return;
     const bool applies = button == UndoButton ? Game().CanUndo() : Game().CanMovePair();
     Command1_Click(button);
     // Presses that change nothing on the screen say why.

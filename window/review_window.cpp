@@ -221,8 +221,10 @@ void ReviewWindow::ShowSummary() {
         summary_->setText(tr("Още няма игра."));
         return;
     }
-    QString text = tr("Най-малко възможни ходове: %1. Натискания: %2, ")
-                       .arg(review_.par)
+    const QString shortest =
+        review_.par == 1 ? tr("1 ход") : tr("%1 хода").arg(review_.par);
+    QString text = tr("Най-краткото решение: %1. Натискания: %2, ")
+                       .arg(shortest)
                        .arg(review_.presses.size());
     if (review_.firstMistake) {
         text += tr("грешки: %1 (първата при натискане %2).")
@@ -268,6 +270,8 @@ ReviewWindow* ShowReview(QWidget* parent, const GameSession& session) {
                           : nullptr;
     if (review == nullptr) {
         review = new ReviewWindow(session, parent);
+        // A window of its own takes no font from the game's; it shows the game's face.
+        if (parent != nullptr) review->setFont(parent->font());
     } else {
         review->Refresh();
     }
