@@ -286,10 +286,10 @@ void MenusTest::sessions_data() {
     // Picking from the keyboard.
     QTest::newRow("the first Alt+Right shows the cursor where it is")
         << Row << QStringList{"key Alt+Right"} << Row << "" << true << 1 << false << 10
-        << QList<int>{} << 0 << "Курсорът е на бонбон 0: бял шоколад.";
+        << QList<int>{} << 0 << "Курсорът е на бонбон 1: бял шоколад.";
     QTest::newRow("the first Ctrl+Return only shows the cursor")
         << Row << QStringList{"key Ctrl+Return"} << Row << "" << true << 1 << false << 10
-        << QList<int>{} << 0 << "Курсорът е на бонбон 0: бял шоколад.";
+        << QList<int>{} << 0 << "Курсорът е на бонбон 1: бял шоколад.";
     QTest::newRow("Alt+Right moves the cursor and Ctrl+Return picks as a click")
         << Row << QStringList{"key Alt+Right", "key Alt+Right",  "key Alt+Right",
                               "key Alt+Right", "key Alt+Right",  "key Ctrl+Return",
@@ -298,18 +298,18 @@ void MenusTest::sessions_data() {
     QTest::newRow("the cursor says when its candy is picked")
         << Row << QStringList{"key Alt+Left", "key Ctrl+Return", "key Alt+Right", "key Alt+Left"}
         << Row << "" << true << 1 << false << 10 << QList<int>{0} << 0
-        << "Курсорът е на бонбон 0: бял шоколад, избран.";
+        << "Курсорът е на бонбон 1: бял шоколад, избран.";
     QTest::newRow("the cursor stops at both ends")
         << Row
         << QStringList{"key Alt+Left", "key Alt+Left", "key Alt+Right", "key Alt+Left",
                        "key Alt+Left"}
         << Row << "" << true << 1 << false << 10 << QList<int>{} << 0
-        << "Курсорът е на бонбон 0: бял шоколад.";
+        << "Курсорът е на бонбон 1: бял шоколад.";
     QStringList toTheEnd{"size 26"};
     for (int i = 0; i < 27; ++i) toTheEnd << "key Alt+Right";
     QTest::newRow("the cursor stops at the right end")
         << Row + Row26 << toTheEnd << Row26 << "" << true << 1 << false << 36 << QList<int>{} << 25
-        << "Курсорът е на бонбон 25: тъмен шоколад.";
+        << "Курсорът е на бонбон 26: тъмен шоколад.";
     QTest::newRow("the cursor stays inside a shorter row")
         << Row + Row26 + Row << toTheEnd + QStringList{"size 10"} << Row << "" << true << 1 << false
         << 46 << QList<int>{} << 9 << "";

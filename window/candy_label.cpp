@@ -29,7 +29,8 @@ void CandyLabel::Show(char digit, Rgb face) {
     if (shown_ && digit == digit_ && face == face_) return;
     if (!shown_ || digit != digit_) {
         setText(QString(QLatin1Char(digit)));
-        setAccessibleName(tr("Бонбон %1: %2").arg(index_).arg(QLatin1Char(digit)));
+        // The player counts candies from 1.
+        setAccessibleName(tr("Бонбон %1: %2").arg(index_ + 1).arg(QLatin1Char(digit)));
     }
     QPalette colours = palette();
     colours.setColor(QPalette::Window, ToColor(face));

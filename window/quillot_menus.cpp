@@ -244,7 +244,7 @@ void Quillot::PickAtCursor() {
 void Quillot::ShowCursor() {
     cursorShown_ = true;
     ShowModel();
-    Say(tr("Курсорът е на бонбон %1: %2.").arg(cursor_).arg(Kind(Game(), cursor_)));
+    Say(tr("Курсорът е на бонбон %1: %2.").arg(cursor_ + 1).arg(Kind(Game(), cursor_)));
 }
 
 void Quillot::ShowStatus() {

@@ -95,7 +95,8 @@ inline void VerifyShowsModel(const Quillot& window) {
         QVERIFY(candy->isVisible());
         QCOMPARE(candy->geometry(), QRect(8 + 27 * i, 32, 27, 40));
         QVERIFY(client->rect().contains(candy->geometry()));
-        QCOMPARE(candy->accessibleName(), QStringLiteral("Бонбон %1: %2").arg(i).arg(digit));
+        // The player counts candies from 1; object names keep the index.
+        QCOMPARE(candy->accessibleName(), QStringLiteral("Бонбон %1: %2").arg(i + 1).arg(digit));
         QVERIFY(candy->accessibleDescription().startsWith(game.Digit(i) == '0'
                                                               ? QStringLiteral("тъмен шоколад")
                                                               : QStringLiteral("бял шоколад")));
