@@ -24,6 +24,7 @@
 
 #include "candy_label.h"
 #include "geometry.h"
+#include "play_button.h"
 #include "size_list.h"
 
 using quillot::geometry::ObjectName;
@@ -58,9 +59,8 @@ QLabel* MakeTitle(QWidget* parent, const QString& text) {
 }
 
 QPushButton* MakeButton(QWidget* parent, const QColor& face, const QString& accessibleName) {
-    auto* button = new QPushButton(parent);
+    auto* button = new quillot::PlayButton(face, parent);
     button->setAutoDefault(false);
-    SetColour(button, QPalette::Button, face);
     button->setAccessibleName(accessibleName);
     return button;
 }
