@@ -1,9 +1,10 @@
 // The game window as the player sees it, checked on its rendered pixels: the play buttons'
-// faces, bevels and focus mark. Runs at the screen's
+// faces, bevels and focus mark, and the mark of the picked candies. Runs at the screen's
 // scale; ctest runs it once at 1 and once with QT_SCALE_FACTOR=2.
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <functional>
 
 #include "candy_game.h"
+#include "candy_label.h"
 #include "quillot.h"
 #include "support/window_support.h"
 
@@ -40,6 +42,11 @@ qreal Scale() {
 // The widget as it paints itself, one image pixel per device pixel.
 QImage Rendered(QWidget* widget) {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+quillot::Rgb ToRgb(QColor colour) {
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
 }
 
 int Luminance(QRgb pixel) {
@@ -123,6 +130,9 @@ class AppearanceTest : public QObject {
     void playButtonFaces_data();
     void playButtonFaces();
     void playButtonFocusMark();
+    void picksStayMarkedAfterUndo();
+    void pickMarkStandsOut_data();
+    void pickMarkStandsOut();
 };
 
 void AppearanceTest::playButtonFaces_data() {
@@ -203,6 +213,99 @@ void AppearanceTest::playButtonFocusMark() {
         QVERIFY2(Standing(focused, mark, expected.face, 3.0) >= around / 4, expected.name);
         QVERIFY2(Share(focused, inside, expected.face) > 0.5, expected.name);
     }
+}
+
+// After an undo the faces are normal again, but the picks stay and the next press moves them:
+// the picked candies carry a mark of their own.
+void AppearanceTest::picksStayMarkedAfterUndo() {
+    const QString row = QStringLiteral("1011001001");
+    Dealer dealer(row);
+    Quillot window(dealer.Source());
+    Show(window);
+    if (QTest::currentTestFailed()) return;
+    RunSteps(window, {"candy 4", "candy 5", "right", "candy 3", "candy 4", "undo"}, PerformClick,
+             VerifyShowsModel);
+    if (QTest::currentTestFailed()) return;
+
+    const quillot::CandyGame& game = window.Game();
+    QCOMPARE(QString::fromStdString(game.Row()), row);
+    QCOMPARE(Picked(window), QList<int>{});  // no candy shows the picked face
+    QCOMPARE(game.FirstPick(), 3);
+    QCOMPARE(game.SecondPick(), 4);
+    const auto candy = [&](int i) {
+        return Find<quillot::CandyLabel>(window, QStringLiteral("Label1_%1").arg(i));
+    };
+    for (int i = 0; i < game.Size(); ++i) {
+        const bool picked = i == 3 || i == 4;
+        QCOMPARE(candy(i)->PickShown(), picked);
+        QCOMPARE(candy(i)->accessibleDescription().contains(QStringLiteral("избран")), picked);
+    }
+    // On screen: a picked candy differs from an unpicked one of the same digit and face by a
+    // mark that stands out, and keeps its face colour in the bulk.
+    const struct {
+        int picked;
+        int plain;
+    } pairs[] = {{3, 2}, {4, 1}};  // '1' beside '1', '0' beside '0'
+    for (const auto& pair : pairs) {
+        QCOMPARE(game.Digit(pair.picked), game.Digit(pair.plain));
+        const QColor face = ToColor(game.Face(pair.picked));
+        const QImage picked = Rendered(candy(pair.picked));
+        const QList<QPoint> mark = Changed(Rendered(candy(pair.plain)), picked);
+        QVERIFY2(Standing(picked, mark, face, 4.5) >= 3 * picked.width(),
+                 qPrintable(QString::number(pair.picked)));
+        QVERIFY(Share(picked, picked.rect(), face) > 0.5);
+    }
+
+    PerformClick(window, QStringLiteral("right"));
+    QCOMPARE(QString::fromStdString(game.Row()), QStringLiteral("1010100110"));
+    for (int i = 0; i < game.Size(); ++i) QVERIFY(!candy(i)->PickShown());
+}
+
+void AppearanceTest::pickMarkStandsOut_data() {
+    QTest::addColumn<QString>("digit");
+    QTest::addColumn<QColor>("face");
+    QTest::newRow("dark chocolate") << "0" << ToColor(quillot::DarkFace);
+    QTest::newRow("white chocolate") << "1" << ToColor(quillot::LightFace);
+    QTest::newRow("the picked face") << "1" << ToColor(quillot::PickedFace);
+}
+
+// On every face the pick mark has parts of strong contrast and keeps the face in the bulk; it
+// is not the keyboard cursor's outline: it lies at the foot, leaving the top half as it was,
+// and shares no colour with the outline.
+void AppearanceTest::pickMarkStandsOut() {
+    QFETCH(QString, digit);
+    QFETCH(QColor, face);
+    QWidget parent;
+    parent.resize(100, 100);
+    quillot::CandyLabel candy(3, &parent);
+    candy.setGeometry(0, 0, 27, 40);
+    QFont font(QStringLiteral("Times New Roman"), 24);
+    candy.setFont(font);
+    parent.show();
+
+    const auto render = [&](bool picked, bool cursor) {
+        candy.Show(digit.front().toLatin1(), ToRgb(face), picked);
+        candy.ShowCursor(cursor);
+        return Rendered(&candy);
+    };
+    const QImage plain = render(false, false);
+    const QImage picked = render(true, false);
+    const QImage cursor = render(false, true);
+    const QImage both = render(true, true);
+
+    const QList<QPoint> mark = Changed(plain, picked);
+    QVERIFY(Standing(picked, mark, face, 4.5) >= 3 * picked.width());
+    QVERIFY(Share(picked, picked.rect(), face) > 0.5);
+    const QList<QPoint> outline = Changed(plain, cursor);
+    QVERIFY(!outline.isEmpty());
+    const auto inTopHalf = [&](QPoint at) { return at.y() < picked.height() / 2; };
+    QVERIFY(std::none_of(mark.begin(), mark.end(), inTopHalf));
+    QVERIFY(std::any_of(outline.begin(), outline.end(), inTopHalf));
+    QSet<QRgb> outlineColours;
+    for (const QPoint at : outline) outlineColours.insert(cursor.pixel(at));
+    for (const QPoint at : mark) QVERIFY(!outlineColours.contains(picked.pixel(at)));
+    // Both at once: each still shows.
+    QVERIFY(both != picked && both != cursor);
 }
 
 QTEST_MAIN(AppearanceTest)

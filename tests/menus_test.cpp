@@ -299,6 +299,12 @@ void MenusTest::sessions_data() {
         << Row << QStringList{"key Alt+Left", "key Ctrl+Return", "key Alt+Right", "key Alt+Left"}
         << Row << "" << true << 1 << false << 10 << QList<int>{0} << 0
         << "Курсорът е на бонбон 1: бял шоколад, избран.";
+    QTest::newRow("after an undo the cursor says the candy is picked though its face is not")
+        << Row
+        << pairRight + QStringList{"candy 3",       "candy 4",       "undo",         "key Alt+Right",
+                                   "key Alt+Right", "key Alt+Right", "key Alt+Right"}
+        << Row << "" << true << 1 << true << 10 << QList<int>{} << 3
+        << "Курсорът е на бонбон 4: бял шоколад, избран.";
     QTest::newRow("the cursor stops at both ends")
         << Row
         << QStringList{"key Alt+Left", "key Alt+Left", "key Alt+Right", "key Alt+Left",

@@ -315,7 +315,8 @@ void Quillot::ShowModel() {
     ShowRowLength();
     for (std::size_t i = 0; i < label1_.size(); ++i) {
         const int at = static_cast<int>(i);
-        label1_[i]->Show(Game().Digit(at), Game().Face(at));
+        label1_[i]->Show(Game().Digit(at), Game().Face(at),
+                         at == Game().FirstPick() || at == Game().SecondPick());
     }
     const QString count = QString::fromStdString(Game().CountText());
     if (text2_->text() != count) text2_->setText(count);

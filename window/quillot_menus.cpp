@@ -34,7 +34,7 @@ QString Moves(int count) {
 
 QString Kind(const quillot::CandyGame& game, int i) {
     QString kind = game.Digit(i) == '0' ? Quillot::tr("тъмен шоколад") : Quillot::tr("бял шоколад");
-    if (game.Face(i) == quillot::PickedFace) kind += Quillot::tr(", избран");
+    if (i == game.FirstPick() || i == game.SecondPick()) kind += Quillot::tr(", избран");
     return kind;
 }
 
