@@ -25,6 +25,7 @@
 #include "candy_label.h"
 #include "geometry.h"
 #include "play_button.h"
+#include "screen_place.h"
 #include "size_list.h"
 
 using quillot::geometry::ObjectName;
@@ -232,9 +233,7 @@ quillot::CandyLabel* Quillot::MakeCandy(int index) {
 
 void Quillot::CentreOnScreen() {
     layout()->activate();
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+    move(quillot::PlaceOnScreen(frameGeometry().size(), screen()->availableGeometry()));
 }
 
 bool Quillot::eventFilter(QObject* watched, QEvent* event) {
