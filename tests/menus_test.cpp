@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -12,8 +13,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
+#include <QTranslator>
 
 #include <cstdlib>
 #include <optional>
@@ -676,9 +679,33 @@ void MenusTest::helpShowsRulesAndVersion() {
     auto* rules = window.findChild<QDialog*>(QStringLiteral("RulesDialog"));
     QVERIFY(rules != nullptr && rules->isVisible());
     QCOMPARE(rules->windowTitle(), QStringLiteral("Правила"));
-    QCOMPARE(rules->findChild<QPlainTextEdit*>()->toPlainText(),
-             Find<QPlainTextEdit>(window, QStringLiteral("Text1"))->toPlainText());
+    // The story as the window tells it, then how to play.
+    const QString story = Find<QPlainTextEdit>(window, QStringLiteral("Text1"))->toPlainText();
+    const QString help = rules->findChild<QPlainTextEdit*>()->toPlainText();
+    QVERIFY(story.size() > 100);
+    QVERIFY2(help.startsWith(story + QStringLiteral("\n\nКак се играе\n")), qPrintable(help));
     rules->close();
+
+    // Every key of the window is named in the section as its menu names it: the keys of a line
+    // come before its dash, parted by commas or slashes.
+    QTranslator qtTexts;
+    QVERIFY2(qtTexts.load(QLocale(QLocale::Bulgarian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+             "Qt's Bulgarian texts are installed");
+    QApplication::installTranslator(&qtTexts);
+    QStringList named;
+    for (const QString& line : help.mid(story.size()).split(QLatin1Char('\n'))) {
+        if (!line.contains(QStringLiteral(" – "))) continue;
+        named << line.section(QStringLiteral(" – "), 0, 0)
+                     .split(QRegularExpression(QStringLiteral(", | / ")));
+    }
+    for (const QAction* action : window.actions()) {
+        for (const QKeySequence& key : action->shortcuts()) {
+            const QString shown = key.toString(QKeySequence::NativeText);
+            QVERIFY2(named.contains(shown), qPrintable(shown));
+        }
+    }
+    QApplication::removeTranslator(&qtTexts);
 
     FindAction(window, QStringLiteral("За играта"))->trigger();
     auto* about = window.findChild<QMessageBox*>(QStringLiteral("AboutBox"));

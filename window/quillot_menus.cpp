@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "candy_label.h"
+#include "help_text.h"
 #include "quillot.h"
 #include "row_entry_dialog.h"
 #include "size_list.h"
@@ -197,7 +198,7 @@ void Quillot::ShowRules() {
         text->setObjectName(QStringLiteral("RulesText"));
         text->setReadOnly(true);
         text->setAccessibleName(tr("Правила на играта"));
-        text->setPlainText(RulesText());
+        quillot::WriteHelp(text, RulesText());
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
         buttons->button(QDialogButtonBox::Close)->setText(tr("Затвори"));
         connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
