@@ -183,6 +183,9 @@ void MenusTest::sessions_data() {
     QTest::newRow("the size list keeps its own arrow keys, which deal")
         << Row + "01010101011" << QStringList{"key Down"} << "01010101011"
         << "" << true << 1 << false << 21 << QList<int>{} << -1 << "";
+    QTest::newRow("digits typed into the size list choose no size")
+        << Row << QStringList{"key 2", "key 1", "key 0"} << Row << "" << true << 1 << false << 10
+        << QList<int>{} << -1 << "";
     QTest::newRow("F2 deals a new row of the selected size")
         << Row + Row14 + "11001100110011"
         << QStringList{"size 14", "candy 1", "candy 2", "right", "key F2"} << "11001100110011"

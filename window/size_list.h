@@ -17,6 +17,9 @@ class SizeList final : public QListWidget {
     // Selects size without a Chosen signal, for a row that arrived by other means.
     void ShowSize(int size);
 
+    // Typing chooses nothing: a digit would otherwise jump to the first size it begins.
+    void keyboardSearch(const QString&) override {}
+
   signals:
     void Chosen();
 
