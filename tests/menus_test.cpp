@@ -42,7 +42,7 @@ const QString NoRedo = QStringLiteral("Няма ход за повтаряне."
 const QString Restarted = QStringLiteral("Редът е започнат отначало.");
 const QString RestartedWithRedo =
     QStringLiteral("Редът е започнат отначало. Ходовете се повтарят с „Ход напред“.");
-const QString WonInOne = QStringLiteral("Подредено с 1 ход. Най-малко възможни: 1. Без подсказки.");
+const QString WonInOne = QStringLiteral("Подредено с 1 ход. Най-краткото решение: 1 ход. Без подсказки.");
 
 QStatusBar* StatusOf(Quillot& window) {
     return window.statusBar();
@@ -226,7 +226,7 @@ void MenusTest::sessions_data() {
         << Row << twoPresses + QStringList{"key Ctrl+R"} << Row << "" << true << 1 << true << 10
         << QList<int>{} << -1 << RestartedWithRedo;
     QTest::newRow("restart with nothing played")
-        << Row << QStringList{"menu Започни отначало"} << Row << "" << true << 1 << false << 10
+        << Row << QStringList{"menu Започнете отначало"} << Row << "" << true << 1 << false << 10
         << QList<int>{} << -1 << Restarted;
     QTest::newRow("restart clears the picks")
         << Row << QStringList{"candy 3", "key Ctrl+R"} << Row << "" << true << 1 << false << 10
@@ -252,42 +252,42 @@ void MenusTest::sessions_data() {
     QTest::newRow("the win tells the player's count beside the fewest moves")
         << OneMove << QStringList{"candy 0", "candy 1", "left"} + solve << solved << "2" << false
         << 3 << false << 10 << QList<int>{} << -1
-        << "Подредено с 2 хода. Най-малко възможни: 1. Без подсказки.";
+        << "Подредено с 2 хода. Най-краткото решение: 1 ход. Без подсказки.";
     QTest::newRow("a move taken back is not counted in the result")
         << OneMove << QStringList{"candy 0", "candy 1", "left", "undo"} + solve << solved << "1"
         << false << 2 << false << 10 << QList<int>{} << -1 << WonInOne;
     QTest::newRow("a hint picks the first pair of a shortest solution")
         << Row << QStringList{"key H"} << Row << "" << true << 1 << false << 10 << QList<int>{1, 2}
-        << -1 << "Подсказка: изпратете избраната двойка наляво. Остават най-малко 3 хода.";
+        << -1 << "Подсказка: преместете избраната двойка наляво. Остават най-малко 3 хода.";
     QTest::newRow("the hint works while the rules text has the focus")
         << OneMove << QStringList{"focus Text1", "key H"} << OneMove << "" << true << 1 << false
         << 10 << QList<int>{0, 1} << -1
-        << "Подсказка: изпратете избраната двойка надясно. Остава най-малко 1 ход.";
+        << "Подсказка: преместете избраната двойка надясно. Остава най-малко 1 ход.";
     QTest::newRow("a click after a hint clears the hint")
         << Row << QStringList{"key H", "candy 5"} << Row << "" << true << 1 << false << 10
         << QList<int>{2, 5} << -1 << "";
     QTest::newRow("the win counts one hint")
         << OneMove << QStringList{"key H", "key Ctrl+Right"} << solved << "1" << false << 2 << false
-        << 10 << QList<int>{} << -1 << "Подредено с 1 ход. Най-малко възможни: 1. С 1 подсказка.";
+        << 10 << QList<int>{} << -1 << "Подредено с 1 ход. Най-краткото решение: 1 ход. С 1 подсказка.";
     QTest::newRow("the win counts two hints")
         << OneMove << QStringList{"key H", "menu Подсказка", "key Ctrl+Right"} << solved << "1"
         << false << 2 << false << 10 << QList<int>{} << -1
-        << "Подредено с 1 ход. Най-малко възможни: 1. С 2 подсказки.";
+        << "Подредено с 1 ход. Най-краткото решение: 1 ход. С 2 подсказки.";
     QTest::newRow("hints given before a restart still count")
         << OneMove << QStringList{"key H", "key Ctrl+Right", "key Ctrl+R"} + solve << solved << "1"
         << false << 2 << false << 10 << QList<int>{} << -1
-        << "Подредено с 1 ход. Най-малко възможни: 1. С 1 подсказка.";
+        << "Подредено с 1 ход. Най-краткото решение: 1 ход. С 1 подсказка.";
     QTest::newRow("a new row starts without hints")
         << OneMove + OneMove << QStringList{"key H", "key F2"} + solve << solved << "1" << false
         << 2 << false << 20 << QList<int>{} << -1 << WonInOne;
     QTest::newRow("a row dealt sorted: the hint keeps it sorted")
         << SortedRow << QStringList{"key H"} << SortedRow << "" << true << 1 << false << 10
         << QList<int>{0, 1} << -1
-        << "Подсказка: изпратете избраната двойка наляво. Остава най-малко 1 ход.";
+        << "Подсказка: преместете избраната двойка наляво. Остава най-малко 1 ход.";
     QTest::newRow("a row dealt sorted is won by one press")
         << SortedRow << QStringList{"key H", "key Ctrl+Left"} << SortedRow << "1" << false << 2
         << false << 10 << QList<int>{} << -1
-        << "Подредено с 1 ход. Най-малко възможни: 1. С 1 подсказка.";
+        << "Подредено с 1 ход. Най-краткото решение: 1 ход. С 1 подсказка.";
 
     // Picking from the keyboard.
     QTest::newRow("the first Alt+Right shows the cursor where it is")
@@ -578,9 +578,9 @@ void MenusTest::hintsSolveInTheDistance() {
     const QString hints =
         par == 1 ? QStringLiteral("1 подсказка") : QStringLiteral("%1 подсказки").arg(par);
     QCOMPARE(StatusOf(window)->currentMessage(),
-             QStringLiteral("Подредено с %1. Най-малко възможни: %2. С %3.")
+             QStringLiteral("Подредено с %1. Най-краткото решение: %2. С %3.")
                  .arg(moves)
-                 .arg(par)
+                 .arg(moves)
                  .arg(hints));
 }
 
@@ -594,7 +594,7 @@ void MenusTest::copy_data() {
     QTest::newRow("Ctrl+C with the size list focused copies the row")
         << Row << QStringList{"key Ctrl+C"} << Row << copied;
     QTest::newRow("the menu copies the row as it is after a move")
-        << Row << QStringList{"candy 4", "candy 5", "right", "menu Копирай реда"} << "1011100100"
+        << Row << QStringList{"candy 4", "candy 5", "right", "menu Копирайте реда"} << "1011100100"
         << "Редът 1011100100 е копиран.";
     QTest::newRow("Ctrl+C in the rules text copies its selection")
         << Row << QStringList{"focus Text1", "key Ctrl+A", "key Ctrl+C"} << "rules"
@@ -655,8 +655,8 @@ void MenusTest::menusAreNamedAndKeysDistinct() {
     }
     QCOMPARE(titles, (QStringList{"Игра", "Помощ"}));
     for (const char* required :
-         {"Нов ред", "Започни отначало", "Ход назад", "Ход напред", "Подсказка", "Въведи ред…",
-          "Копирай реда", "Изход", "Правила", "За играта"}) {
+         {"Нов ред", "Започнете отначало", "Ход назад", "Ход напред", "Подсказка", "Въведете ред…",
+          "Копирайте реда", "Изход", "Правила", "За играта"}) {
         QVERIFY2(items.contains(QString::fromUtf8(required)), required);
     }
     // Each key does one thing, and none takes a key the size list moves its selection with.

@@ -66,9 +66,9 @@ void Quillot::BuildMenus() {
     // Menus and dialogs are windows of their own, which take no font from this one.
     game->setFont(font());
     AddAction(game, tr("&Нов ред"), {Qt::Key_F2, Qt::CTRL | Qt::Key_N}, &Quillot::NewRow);
-    AddAction(game, tr("&Започни отначало"), {Qt::CTRL | Qt::Key_R}, &Quillot::RestartRow);
-    AddAction(game, tr("&Въведи ред…"), {Qt::CTRL | Qt::Key_E}, &Quillot::OpenRowEntry);
-    copy_ = AddAction(game, tr("&Копирай реда"), {Qt::CTRL | Qt::Key_C}, &Quillot::CopyRow);
+    AddAction(game, tr("&Започнете отначало"), {Qt::CTRL | Qt::Key_R}, &Quillot::RestartRow);
+    AddAction(game, tr("&Въведете ред…"), {Qt::CTRL | Qt::Key_E}, &Quillot::OpenRowEntry);
+    copy_ = AddAction(game, tr("&Копирайте реда"), {Qt::CTRL | Qt::Key_C}, &Quillot::CopyRow);
     game->addSeparator();
     arrows_[0] =
         AddAction(game, tr("Двойката на&ляво"), {Qt::CTRL | Qt::Key_Left}, &Quillot::PressLeft);
@@ -82,7 +82,7 @@ void Quillot::BuildMenus() {
     game->addSeparator();
     AddAction(game, tr("К&урсор наляво"), {Qt::ALT | Qt::Key_Left}, &Quillot::CursorLeft);
     AddAction(game, tr("Ку&рсор надясно"), {Qt::ALT | Qt::Key_Right}, &Quillot::CursorRight);
-    AddAction(game, tr("Избери &бонбона под курсора"),
+    AddAction(game, tr("Изберете &бонбона под курсора"),
               {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}, &Quillot::PickAtCursor);
     game->addSeparator();
     AddAction(game, tr("&Изход"), {Qt::CTRL | Qt::Key_Q}, &Quillot::Quit);
@@ -163,7 +163,7 @@ void Quillot::GiveHint() {
     const QString left = advice->remaining == 1
                              ? tr("Остава най-малко 1 ход.")
                              : tr("Остават най-малко %1 хода.").arg(advice->remaining);
-    Say(tr("Подсказка: изпратете избраната двойка %1. %2").arg(where, left));
+    Say(tr("Подсказка: преместете избраната двойка %1. %2").arg(where, left));
 }
 
 void Quillot::OpenRowEntry() {
@@ -200,7 +200,7 @@ void Quillot::ShowRules() {
         text->setAccessibleName(tr("Правила на играта"));
         quillot::WriteHelp(text, RulesText());
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
-        buttons->button(QDialogButtonBox::Close)->setText(tr("Затвори"));
+        buttons->button(QDialogButtonBox::Close)->setText(tr("Затворете"));
         connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
         auto* layout = new QVBoxLayout(dialog);
         layout->addWidget(text);
@@ -225,7 +225,7 @@ void Quillot::ShowAbout() {
         tr("Игра-пъзел за часовете по информатика: бонбоните от тъмен и "
            "бял шоколад се подреждат, като се местят по два наведнъж."));
     about->setStandardButtons(QMessageBox::Close);
-    about->button(QMessageBox::Close)->setText(tr("Затвори"));
+    about->button(QMessageBox::Close)->setText(tr("Затворете"));
     about->open();
 }
 
@@ -257,9 +257,9 @@ void Quillot::ShowStatus() {
     const QString hints = used == 0   ? tr("Без подсказки.")
                           : used == 1 ? tr("С 1 подсказка.")
                                       : tr("С %1 подсказки.").arg(used);
-    Say(tr("Подредено с %1. Най-малко възможни: %2. %3")
+    Say(tr("Подредено с %1. Най-краткото решение: %2. %3")
             .arg(Moves(Game().MoveCount()))
-            .arg(session_.Par())
+            .arg(Moves(session_.Par()))
             .arg(hints));
 }
 
