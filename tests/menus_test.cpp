@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -12,8 +13,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
+#include <QTranslator>
 
 #include <cstdlib>
 #include <optional>
@@ -153,6 +156,10 @@ void MenusTest::sessions_data() {
         << SessionCase{.digits = Row + "01010101011", .steps = {"key Down"}, .row = "01010101011",
                        .count = "", .playEnabled = true, .depth = 1, .canRedo = false, .draws = 21,
                        .picked = none, .cursor = -1, .status = ""};
+    QTest::newRow("digits typed into the size list choose no size")
+        << SessionCase{.digits = Row, .steps = {"key 2", "key 1", "key 0"}, .row = Row,
+                       .count = "", .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
+                       .picked = none, .cursor = -1, .status = ""};
     QTest::newRow("F2 deals a new row of the selected size")
         << SessionCase{.digits = Row + Row14 + "11001100110011",
                        .steps = {"size 14", "candy 1", "candy 2", "right", "key F2"},
@@ -211,7 +218,7 @@ void MenusTest::sessions_data() {
                        .count = "", .playEnabled = true, .depth = 1, .canRedo = true, .draws = 10,
                        .picked = none, .cursor = -1, .status = RestartedWithRedo};
     QTest::newRow("restart with nothing played")
-        << SessionCase{.digits = Row, .steps = {"menu Започни отначало"}, .row = Row, .count = "",
+        << SessionCase{.digits = Row, .steps = {"menu Започнете отначало"}, .row = Row, .count = "",
                        .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
                        .picked = none, .cursor = -1, .status = Restarted};
     QTest::newRow("restart clears the picks")
@@ -261,13 +268,13 @@ void MenusTest::sessions_data() {
         << SessionCase{.digits = Row, .steps = {"key H"}, .row = Row, .count = "",
                        .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
                        .picked = QList<int>{1, 2}, .cursor = -1,
-                       .status = "Подсказка: изпратете избраната двойка наляво. "
+                       .status = "Подсказка: преместете избраната двойка наляво. "
                                   "Остават най-малко 3 хода."};
     QTest::newRow("the hint works while the rules text has the focus")
         << SessionCase{.digits = OneMove, .steps = {"focus Text1", "key H"}, .row = OneMove,
                        .count = "", .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
                        .picked = QList<int>{0, 1}, .cursor = -1,
-                       .status = "Подсказка: изпратете избраната двойка надясно. "
+                       .status = "Подсказка: преместете избраната двойка надясно. "
                                   "Остава най-малко 1 ход."};
     QTest::newRow("a click after a hint clears the hint")
         << SessionCase{.digits = Row, .steps = {"key H", "candy 5"}, .row = Row, .count = "",
@@ -298,7 +305,7 @@ void MenusTest::sessions_data() {
         << SessionCase{.digits = SortedRow, .steps = {"key H"}, .row = SortedRow, .count = "",
                        .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
                        .picked = QList<int>{0, 1}, .cursor = -1,
-                       .status = "Подсказка: изпратете избраната двойка наляво. "
+                       .status = "Подсказка: преместете избраната двойка наляво. "
                                   "Остава най-малко 1 ход."};
     QTest::newRow("a row dealt sorted is won by one press")
         << SessionCase{.digits = SortedRow, .steps = {"key H", "key Ctrl+Left"}, .row = SortedRow,
@@ -311,12 +318,12 @@ void MenusTest::sessions_data() {
         << SessionCase{.digits = Row, .steps = {"key Alt+Right"}, .row = Row, .count = "",
                        .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
                        .picked = none, .cursor = 0,
-                       .status = "Курсорът е на бонбон 0: бял шоколад."};
+                       .status = "Курсорът е на бонбон 1: бял шоколад."};
     QTest::newRow("the first Ctrl+Return only shows the cursor")
         << SessionCase{.digits = Row, .steps = {"key Ctrl+Return"}, .row = Row, .count = "",
                        .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
                        .picked = none, .cursor = 0,
-                       .status = "Курсорът е на бонбон 0: бял шоколад."};
+                       .status = "Курсорът е на бонбон 1: бял шоколад."};
     QTest::newRow("Alt+Right moves the cursor and Ctrl+Return picks as a click")
         << SessionCase{.digits = Row,
                        .steps = {"key Alt+Right", "key Alt+Right", "key Alt+Right", "key Alt+Right",
@@ -330,21 +337,29 @@ void MenusTest::sessions_data() {
                                  "key Alt+Left"},
                        .row = Row, .count = "", .playEnabled = true, .depth = 1, .canRedo = false,
                        .draws = 10, .picked = QList<int>{0}, .cursor = 0,
-                       .status = "Курсорът е на бонбон 0: бял шоколад, избран."};
+                       .status = "Курсорът е на бонбон 1: бял шоколад, избран."};
+    QTest::newRow("after an undo the cursor says the candy is picked though its face is not")
+        << SessionCase{.digits = Row,
+                       .steps = pairRight + QStringList{"candy 3", "candy 4", "undo",
+                                                        "key Alt+Right", "key Alt+Right",
+                                                        "key Alt+Right", "key Alt+Right"},
+                       .row = Row, .count = "", .playEnabled = true, .depth = 1, .canRedo = true,
+                       .draws = 10, .picked = none, .cursor = 3,
+                       .status = "Курсорът е на бонбон 4: бял шоколад, избран."};
     QTest::newRow("the cursor stops at both ends")
         << SessionCase{.digits = Row,
                        .steps = {"key Alt+Left", "key Alt+Left", "key Alt+Right", "key Alt+Left",
                                  "key Alt+Left"},
                        .row = Row, .count = "", .playEnabled = true, .depth = 1, .canRedo = false,
                        .draws = 10, .picked = none, .cursor = 0,
-                       .status = "Курсорът е на бонбон 0: бял шоколад."};
+                       .status = "Курсорът е на бонбон 1: бял шоколад."};
     QStringList toTheEnd{"size 26"};
     for (int i = 0; i < 27; ++i) toTheEnd << "key Alt+Right";
     QTest::newRow("the cursor stops at the right end")
         << SessionCase{.digits = Row + Row26, .steps = toTheEnd, .row = Row26, .count = "",
                        .playEnabled = true, .depth = 1, .canRedo = false, .draws = 36,
                        .picked = none, .cursor = 25,
-                       .status = "Курсорът е на бонбон 25: тъмен шоколад."};
+                       .status = "Курсорът е на бонбон 26: тъмен шоколад."};
     QTest::newRow("the cursor stays inside a shorter row")
         << SessionCase{.digits = Row + Row26 + Row, .steps = toTheEnd + QStringList{"size 10"},
                        .row = Row, .count = "", .playEnabled = true, .depth = 1, .canRedo = false,
@@ -588,7 +603,7 @@ void MenusTest::copy_data() {
     QTest::newRow("Ctrl+C with the size list focused copies the row")
         << Row << QStringList{"key Ctrl+C"} << Row << copied;
     QTest::newRow("the menu copies the row as it is after a move")
-        << Row << QStringList{"candy 4", "candy 5", "right", "menu Копирай реда"} << "1011100100"
+        << Row << QStringList{"candy 4", "candy 5", "right", "menu Копирайте реда"} << "1011100100"
         << "Редът 1011100100 е копиран.";
     QTest::newRow("Ctrl+C in the rules text copies its selection")
         << Row << QStringList{"focus Text1", "key Ctrl+A", "key Ctrl+C"} << "rules"
@@ -647,8 +662,8 @@ void MenusTest::menusAreNamedAndKeysDistinct() {
     }
     QCOMPARE(titles, (QStringList{"Игра", "Мащаб", "Помощ"}));
     for (const char* required :
-         {"Нов ред", "Започни отначало", "Ход назад", "Ход напред", "Подсказка", "Въведи ред…",
-          "Копирай реда", "Изход", "Правила", "За играта", "Нов ред по трудност",
+         {"Нов ред", "Започнете отначало", "Ход назад", "Ход напред", "Подсказка", "Въведете ред…",
+          "Копирайте реда", "Изход", "Правила", "За играта", "Нов ред по трудност",
           "Върни играта отпреди новия ред", "Решението: стъпка напред", "Решението: стъпка назад",
           "Прегледай играта", "Оценявай ходовете", "Статистика", "Увеличи", "Намали",
           "Обичаен размер", "Как компютърът намира решението"}) {
@@ -677,9 +692,33 @@ void MenusTest::helpShowsRulesAndVersion() {
     auto* rules = window.findChild<QDialog*>(QStringLiteral("RulesDialog"));
     QVERIFY(rules != nullptr && rules->isVisible());
     QCOMPARE(rules->windowTitle(), QStringLiteral("Правила"));
-    QCOMPARE(rules->findChild<QPlainTextEdit*>()->toPlainText(),
-             Find<QPlainTextEdit>(window, QStringLiteral("Text1"))->toPlainText());
+    // The story as the window tells it, then how to play.
+    const QString story = Find<QPlainTextEdit>(window, QStringLiteral("Text1"))->toPlainText();
+    const QString help = rules->findChild<QPlainTextEdit*>()->toPlainText();
+    QVERIFY(story.size() > 100);
+    QVERIFY2(help.startsWith(story + QStringLiteral("\n\nКак се играе\n")), qPrintable(help));
     rules->close();
+
+    // Every key of the window is named in the section as its menu names it: the keys of a line
+    // come before its dash, parted by commas or slashes.
+    QTranslator qtTexts;
+    QVERIFY2(qtTexts.load(QLocale(QLocale::Bulgarian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+             "Qt's Bulgarian texts are installed");
+    QApplication::installTranslator(&qtTexts);
+    QStringList named;
+    for (const QString& line : help.mid(story.size()).split(QLatin1Char('\n'))) {
+        if (!line.contains(QStringLiteral(" – "))) continue;
+        named << line.section(QStringLiteral(" – "), 0, 0)
+                     .split(QRegularExpression(QStringLiteral(", | / ")));
+    }
+    for (const QAction* action : window.actions()) {
+        for (const QKeySequence& key : action->shortcuts()) {
+            const QString shown = key.toString(QKeySequence::NativeText);
+            QVERIFY2(named.contains(shown), qPrintable(shown));
+        }
+    }
+    QApplication::removeTranslator(&qtTexts);
 
     FindAction(window, QStringLiteral("За играта"))->trigger();
     auto* about = window.findChild<QMessageBox*>(QStringLiteral("AboutBox"));

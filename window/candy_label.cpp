@@ -17,6 +17,12 @@ QColor DigitColor(Rgb face) {
     return luminance < 128 ? QColor(255, 255, 255) : QColor(0, 0, 0);
 }
 
+const QColor CursorOuter(0, 0, 160);
+const QColor CursorInner(255, 255, 255);
+const QColor PickMark(255, 221, 0);
+const QColor PickEdge(0, 0, 0);
+constexpr int PickMarkHeight = 8;
+
 }  // namespace
 
 CandyLabel::CandyLabel(int index, QWidget* parent) : QLabel(parent), index_(index) {
@@ -25,18 +31,23 @@ CandyLabel::CandyLabel(int index, QWidget* parent) : QLabel(parent), index_(inde
     setFocusPolicy(Qt::NoFocus);
 }
 
-void CandyLabel::Show(char digit, Rgb face) {
-    if (shown_ && digit == digit_ && face == face_) return;
+void CandyLabel::Show(char digit, Rgb face, bool picked) {
+    if (shown_ && digit == digit_ && face == face_ && picked == picked_) return;
     if (!shown_ || digit != digit_) {
         setText(QString(QLatin1Char(digit)));
-        setAccessibleName(tr("Бонбон %1: %2").arg(index_).arg(QLatin1Char(digit)));
+        // The player counts candies from 1.
+        setAccessibleName(tr("Бонбон %1: %2").arg(index_ + 1).arg(QLatin1Char(digit)));
     }
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, ToColor(face));
-    colours.setColor(QPalette::WindowText, DigitColor(face));
-    setPalette(colours);
+    if (!shown_ || face != face_) {
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, ToColor(face));
+        colours.setColor(QPalette::WindowText, DigitColor(face));
+        setPalette(colours);
+    }
+    if (shown_ && picked != picked_) update();
     digit_ = digit;
     face_ = face;
+    picked_ = picked;
     shown_ = true;
     Describe();
 }
@@ -50,26 +61,40 @@ void CandyLabel::ShowCursor(bool shown) {
 
 void CandyLabel::Describe() {
     QString kind = digit_ == '0' ? tr("тъмен шоколад") : tr("бял шоколад");
-    if (face_ == PickedFace) kind += tr(", избран");
+    if (picked_) kind += tr(", избран");
     if (cursorShown_) kind += tr(", под курсора");
     setAccessibleDescription(kind);
 }
 
 void CandyLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (!cursorShown_) return;
+    if (!cursorShown_ && !picked_) return;
+    QPainter painter(this);
+    if (cursorShown_) PaintCursor(painter);
+    if (picked_) PaintPickMark(painter);
+}
+
+void CandyLabel::PaintCursor(QPainter& painter) const {
     // Two rings along the edge, dark outside and white inside, so that the outline stands out
     // on every face while the middle of the face keeps its colour.
-    QPainter painter(this);
-    painter.setPen(Qt::NoPen);
+    painter.save();
     const QRect outer = rect();
     const QRect inner = outer.adjusted(3, 3, -3, -3);
     const QRect middle = outer.adjusted(5, 5, -5, -5);
-    QRegion ring = QRegion(outer).subtracted(QRegion(inner));
-    painter.setClipRegion(ring);
-    painter.fillRect(outer, QColor(0, 0, 160));
+    painter.setClipRegion(QRegion(outer).subtracted(QRegion(inner)));
+    painter.fillRect(outer, CursorOuter);
     painter.setClipRegion(QRegion(inner).subtracted(QRegion(middle)));
-    painter.fillRect(inner, QColor(255, 255, 255));
+    painter.fillRect(inner, CursorInner);
+    painter.restore();
+}
+
+void CandyLabel::PaintPickMark(QPainter& painter) const {
+    // A yellow bar edged in black across the foot of the candy: the yellow stands out on the
+    // dark faces, the black edge on the light one. It lies over the cursor's outline, so both
+    // show on a picked candy under the cursor, and the marks of a picked pair join into one.
+    const QRect bar(0, height() - PickMarkHeight, width(), PickMarkHeight);
+    painter.fillRect(bar, PickEdge);
+    painter.fillRect(bar.adjusted(1, 2, -1, -1), PickMark);
 }
 
 void CandyLabel::mousePressEvent(QMouseEvent* event) {

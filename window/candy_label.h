@@ -3,6 +3,8 @@
 
 #include <QLabel>
 
+class QPainter;
+
 #include "candy_game.h"
 
 namespace quillot {
@@ -14,8 +16,10 @@ class CandyLabel final : public QLabel {
 
     int Index() const { return index_; }
 
-    // Shows digit ('0' or '1') on face; touches the widget only when either changed.
-    void Show(char digit, Rgb face);
+    // Shows digit ('0' or '1') on face, and the pick mark when picked; touches the widget
+    // only when one of them changed.
+    void Show(char digit, Rgb face, bool picked);
+    bool PickShown() const { return picked_; }
     // The keyboard cursor: an outline drawn over the face's edge, never a change of the face.
     void ShowCursor(bool shown);
     bool CursorShown() const { return cursorShown_; }
@@ -31,10 +35,13 @@ class CandyLabel final : public QLabel {
 
   private:
     void Describe();
+    void PaintPickMark(QPainter& painter) const;
+    void PaintCursor(QPainter& painter) const;
 
     int index_;
     char digit_ = 0;
     Rgb face_{};
+    bool picked_ = false;
     bool shown_ = false;
     bool cursorShown_ = false;
 };

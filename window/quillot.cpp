@@ -24,6 +24,8 @@
 
 #include "candy_label.h"
 #include "geometry.h"
+#include "play_button.h"
+#include "screen_place.h"
 #include "size_list.h"
 
 using quillot::geometry::ObjectName;
@@ -53,9 +55,8 @@ QLabel* MakeTitle(QWidget* parent, const QString& text) {
 }
 
 QPushButton* MakeButton(QWidget* parent, const QColor& face, const QString& accessibleName) {
-    auto* button = new QPushButton(parent);
+    auto* button = new quillot::PlayButton(face, parent);
     button->setAutoDefault(false);
-    SetColour(button, QPalette::Button, face);
     button->setAccessibleName(accessibleName);
     return button;
 }
@@ -220,9 +221,7 @@ quillot::CandyLabel* Quillot::MakeCandy(int index) {
 
 void Quillot::CentreOnScreen() {
     layout()->activate();
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+    move(quillot::PlaceOnScreen(frameGeometry().size(), screen()->availableGeometry()));
 }
 
 bool Quillot::eventFilter(QObject* watched, QEvent* event) {
@@ -307,7 +306,8 @@ void Quillot::ShowModel() {
     ShowRowLength();
     for (std::size_t i = 0; i < label1_.size(); ++i) {
         const int at = static_cast<int>(i);
-        label1_[i]->Show(Game().Digit(at), Game().Face(at));
+        label1_[i]->Show(Game().Digit(at), Game().Face(at),
+                         at == Game().FirstPick() || at == Game().SecondPick());
     }
     const QString count = QString::fromStdString(Game().CountText());
     if (text2_->text() != count) text2_->setText(count);

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "candy_label.h"
+#include "help_text.h"
 #include "quillot.h"
 #include "row_entry_dialog.h"
 #include "size_list.h"
@@ -30,7 +31,7 @@ namespace {
 
 QString Kind(const quillot::CandyGame& game, int i) {
     QString kind = game.Digit(i) == '0' ? Quillot::tr("тъмен шоколад") : Quillot::tr("бял шоколад");
-    if (game.Face(i) == quillot::PickedFace) kind += Quillot::tr(", избран");
+    if (i == game.FirstPick() || i == game.SecondPick()) kind += Quillot::tr(", избран");
     return kind;
 }
 
@@ -61,9 +62,9 @@ void Quillot::BuildMenus() {
     // Menus and dialogs are windows of their own, which take no font from this one.
     game->setFont(font());
     AddAction(game, tr("&Нов ред"), {Qt::Key_F2, Qt::CTRL | Qt::Key_N}, &Quillot::NewRow);
-    AddAction(game, tr("&Започни отначало"), {Qt::CTRL | Qt::Key_R}, &Quillot::RestartRow);
-    AddAction(game, tr("&Въведи ред…"), {Qt::CTRL | Qt::Key_E}, &Quillot::OpenRowEntry);
-    copy_ = AddAction(game, tr("&Копирай реда"), {Qt::CTRL | Qt::Key_C}, &Quillot::CopyRow);
+    AddAction(game, tr("&Започнете отначало"), {Qt::CTRL | Qt::Key_R}, &Quillot::RestartRow);
+    AddAction(game, tr("&Въведете ред…"), {Qt::CTRL | Qt::Key_E}, &Quillot::OpenRowEntry);
+    copy_ = AddAction(game, tr("&Копирайте реда"), {Qt::CTRL | Qt::Key_C}, &Quillot::CopyRow);
     game->addSeparator();
     arrows_[0] =
         AddAction(game, tr("Двойката на&ляво"), {Qt::CTRL | Qt::Key_Left}, &Quillot::PressLeft);
@@ -77,7 +78,7 @@ void Quillot::BuildMenus() {
     game->addSeparator();
     AddAction(game, tr("К&урсор наляво"), {Qt::ALT | Qt::Key_Left}, &Quillot::CursorLeft);
     AddAction(game, tr("Ку&рсор надясно"), {Qt::ALT | Qt::Key_Right}, &Quillot::CursorRight);
-    AddAction(game, tr("Избери &бонбона под курсора"),
+    AddAction(game, tr("Изберете &бонбона под курсора"),
               {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}, &Quillot::PickAtCursor);
     game->addSeparator();
 
@@ -165,7 +166,7 @@ void Quillot::GiveHint() {
     const QString left = advice->remaining == 1
                              ? tr("Остава най-малко 1 ход.")
                              : tr("Остават най-малко %1 хода.").arg(advice->remaining);
-    Say(tr("Подсказка: изпратете избраната двойка %1. %2").arg(where, left));
+    Say(tr("Подсказка: преместете избраната двойка %1. %2").arg(where, left));
 }
 
 void Quillot::OpenRowEntry() {
@@ -202,9 +203,9 @@ void Quillot::ShowRules() {
         text->setObjectName(QStringLiteral("RulesText"));
         text->setReadOnly(true);
         text->setAccessibleName(tr("Правила на играта"));
-        text->setPlainText(RulesText());
+        quillot::WriteHelp(text, RulesText());
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
-        buttons->button(QDialogButtonBox::Close)->setText(tr("Затвори"));
+        buttons->button(QDialogButtonBox::Close)->setText(tr("Затворете"));
         connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
         auto* layout = new QVBoxLayout(dialog);
         layout->addWidget(text);
@@ -229,7 +230,7 @@ void Quillot::ShowAbout() {
         tr("Игра-пъзел за часовете по информатика: бонбоните от тъмен и "
            "бял шоколад се подреждат, като се местят по два наведнъж."));
     about->setStandardButtons(QMessageBox::Close);
-    about->button(QMessageBox::Close)->setText(tr("Затвори"));
+    about->button(QMessageBox::Close)->setText(tr("Затворете"));
     about->open();
 }
 
@@ -249,7 +250,7 @@ void Quillot::PickAtCursor() {
 void Quillot::ShowCursor() {
     cursorShown_ = true;
     ShowModel();
-    Say(tr("Курсорът е на бонбон %1: %2.").arg(cursor_).arg(Kind(Game(), cursor_)));
+    Say(tr("Курсорът е на бонбон %1: %2.").arg(cursor_ + 1).arg(Kind(Game(), cursor_)));
 }
 
 void Quillot::ShowStatus() {

@@ -73,7 +73,7 @@ QString RowEntryMessage(const RowEntry& entry) {
 
 RowEntryDialog::RowEntryDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("RowEntryDialog"));
-    setWindowTitle(tr("Въведи ред"));
+    setWindowTitle(tr("Въведете ред"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* prompt = new QLabel(tr("&Ред от %1 до %2 цифри 0 и 1, може с интервали между тях:")
@@ -97,7 +97,7 @@ RowEntryDialog::RowEntryDialog(QWidget* parent) : QDialog(parent) {
     message_->setPalette(colours);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("Започни"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Започнете"));
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("Отказ"));
     connect(buttons, &QDialogButtonBox::accepted, this, &RowEntryDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &RowEntryDialog::reject);

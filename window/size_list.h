@@ -19,6 +19,9 @@ class SizeList final : public QListWidget {
     // Typed letters and digits choose nothing: "2" must not jump to "20" and deal.
     void keyboardSearch(const QString&) override {}
 
+    // Typing chooses nothing: a digit would otherwise jump to the first size it begins.
+    void keyboardSearch(const QString&) override {}
+
   signals:
     void Chosen();
 

@@ -49,7 +49,7 @@ def candies(app):
 
 
 def row_of(app):
-    """The row as the candies' names tell it: "Бонбон 3: 1" is candy 3 with digit 1."""
+    """The row as the candies' names tell it: "Бонбон 3: 1" is the third candy, with digit 1."""
     digits = {}
     for c in candies(app):
         position, digit = c["name"].removeprefix("Бонбон ").split(":")
@@ -78,6 +78,8 @@ def main():
             print(f"  {c['role']:<14} {c['name']!r} {'enabled' if c['enabled'] else 'disabled'}")
 
         row = row_of(app)
+        numbers = sorted(int(c["name"].removeprefix("Бонбон ").split(":")[0]) for c in candies(app))
+        expect(numbers == list(range(1, 11)), f"the candies are counted from 1: {numbers}")
         expect(len(row) == 10 and set(row) <= {"0", "1"}, f"ten candies named with digits: {row!r}")
         for name, role in (("Наляво", "push button"), ("Надясно", "push button"),
                            ("Undo - ход назад", "push button")):
@@ -108,7 +110,8 @@ def main():
             # A row dealt sorted is not announced until a move: send its first pair left.
             position, direction = (0, "L") if answer[1] == "0" else (int(answer[2]), answer[3])
             pressed = True
-            by_position = {int(c["name"].removeprefix("Бонбон ").split(":")[0]): c["node"]
+            # The names count from 1, the solver's positions from 0.
+            by_position = {int(c["name"].removeprefix("Бонбон ").split(":")[0]) - 1: c["node"]
                            for c in candies(app)}
             click_node(by_position[position])
             click_node(by_position[position + 1])

@@ -80,7 +80,8 @@ inline void VerifyShowsModel(const Quillot& window) {
         QCOMPARE(candy->geometry(),
                  quillot::geometry::PixelRect(quillot::geometry::CandyPlace(i), window.Zoom()));
         QVERIFY(client->rect().contains(candy->geometry()));
-        QCOMPARE(candy->accessibleName(), QStringLiteral("Бонбон %1: %2").arg(i).arg(digit));
+        // The player counts candies from 1; object names keep the index.
+        QCOMPARE(candy->accessibleName(), QStringLiteral("Бонбон %1: %2").arg(i + 1).arg(digit));
         QVERIFY(candy->accessibleDescription().startsWith(game.Digit(i) == '0'
                                                               ? QStringLiteral("тъмен шоколад")
                                                               : QStringLiteral("бял шоколад")));
