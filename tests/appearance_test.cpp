@@ -14,6 +14,7 @@
 #include "candy_game.h"
 #include "candy_label.h"
 #include "quillot.h"
+#include "support/session_runner.h"
 #include "support/window_support.h"
 
 namespace {
@@ -156,9 +157,7 @@ void AppearanceTest::playButtonFaces() {
         enabled << Rendered(Find<QPushButton>(window, QString::fromLatin1(button.name)));
     }
     if (state == QLatin1String("disabled")) {
-        for (const char* step : {"candy 0", "candy 1", "right"}) {
-            PerformClick(window, QString::fromLatin1(step));
-        }
+        PerformSteps(window, {"candy 0", "candy 1", "right"});
         QVERIFY(!window.Game().PlayEnabled());
     }
     for (std::size_t i = 0; i < std::size(PlayButtons); ++i) {
@@ -223,7 +222,7 @@ void AppearanceTest::picksStayMarkedAfterUndo() {
     Quillot window(dealer.Source());
     Show(window);
     if (QTest::currentTestFailed()) return;
-    RunSteps(window, {"candy 4", "candy 5", "right", "candy 3", "candy 4", "undo"}, PerformClick,
+    RunSteps(window, {"candy 4", "candy 5", "right", "candy 3", "candy 4", "undo"},
              VerifyShowsModel);
     if (QTest::currentTestFailed()) return;
 
@@ -256,7 +255,7 @@ void AppearanceTest::picksStayMarkedAfterUndo() {
         QVERIFY(Share(picked, picked.rect(), face) > 0.5);
     }
 
-    PerformClick(window, QStringLiteral("right"));
+    Perform(window, QStringLiteral("right"));
     QCOMPARE(QString::fromStdString(game.Row()), QStringLiteral("1010100110"));
     for (int i = 0; i < game.Size(); ++i) QVERIFY(!candy(i)->PickShown());
 }

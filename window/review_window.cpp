@@ -248,7 +248,7 @@ void ReviewWindow::ShowRow() {
             candy->hide();
             continue;
         }
-        candy->Show(row[i], row[i] == '0' ? DarkFace : LightFace);
+        candy->Show(row[i], row[i] == '0' ? DarkFace : LightFace, false);
         candy->show();
     }
     if (!known) {

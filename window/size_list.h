@@ -16,9 +16,6 @@ class SizeList final : public QListWidget {
     int ChosenSize() const;
     // Selects size without a Chosen signal, for a row that arrived by other means.
     void ShowSize(int size);
-    // Typed letters and digits choose nothing: "2" must not jump to "20" and deal.
-    void keyboardSearch(const QString&) override {}
-
     // Typing chooses nothing: a digit would otherwise jump to the first size it begins.
     void keyboardSearch(const QString&) override {}
 

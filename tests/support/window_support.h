@@ -29,8 +29,9 @@ Widget* Find(const QWidget& window, const QString& name) {
     return window.findChild<Widget*>(name);
 }
 
-inline QList<quillot::CandyLabel*> Candies(const QWidget& window) {
-    return window.findChildren<quillot::CandyLabel*>();
+// The candies of the row on show, those of the client area: the review shows candies too.
+inline QList<quillot::CandyLabel*> Candies(const QMainWindow& window) {
+    return window.centralWidget()->findChildren<quillot::CandyLabel*>();
 }
 
 // The window's action whose text, without its mnemonic '&', is text; null when there is none.
