@@ -1,5 +1,5 @@
 # The two commands: `make run` builds and starts the game, `make test` builds and runs the tests.
-# Both install the Debian packages they need first.
+# Both install the Debian packages they need first (scripts/install-deps game, or test for all).
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
@@ -13,15 +13,21 @@ CMAKE_FLAGS ?=
 all: build
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps test
 
 configure: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DQUILLOT_BUILD_TESTS=ON -DQUILLOT_BUILD_BENCH=ON $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game alone. A new build dir is configured without the tests and benchmarks, whose
+# packages the game does not need; `make test` turns them on in the same dir later.
+run:
+	@scripts/install-deps game
+	if [ -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD) $(CMAKE_FLAGS); \
+	else cmake -S . -B $(BUILD) -DQUILLOT_BUILD_TESTS=OFF -DQUILLOT_BUILD_BENCH=OFF $(CMAKE_FLAGS); fi
+	cmake --build $(BUILD) -j $(JOBS) --target quillot
 	$(BUILD)/app/quillot
 
 test: build fuzz-build
