@@ -8,7 +8,9 @@ PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-sanitize fuzz-build fuzz install clean
+DEB_OUT ?= ..
+
+.PHONY: all deps configure build run test test-sanitize fuzz-build fuzz install deb clean
 
 all: build
 
@@ -57,10 +59,19 @@ fuzz: fuzz-build
 	    -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$name tests/fuzz/corpus/$$name || exit 1; \
 	done
 
-# Installs the game as a desktop program under PREFIX (bin/, share/applications/, the hicolor
-# icon theme, share/metainfo/); DESTDIR is honoured for packaging.
+# Installs the game as a desktop program under PREFIX (bin/, the manual pages, the menu entry,
+# the hicolor icon theme, share/metainfo/); DESTDIR is honoured for packaging.
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package quillot_<version>_<arch>.deb, with its debug symbols' package, .buildinfo
+# and .changes, built from a copy of the tree into DEB_OUT (like dpkg-buildpackage, the parent
+# folder unless given) and checked by lintian.
+deb:
+	@scripts/install-deps deb
+	JOBS=$(JOBS) scripts/build-deb $(DEB_OUT)
+	lintian --fail-on error,warning --info \
+	  $(DEB_OUT)/quillot_$$(dpkg-parsechangelog -S Version)_$$(dpkg-architecture -qDEB_HOST_ARCH).changes
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
