@@ -70,8 +70,8 @@ install: build
 deb:
 	@scripts/install-deps deb
 	JOBS=$(JOBS) scripts/build-deb $(DEB_OUT)
-	lintian --fail-on error,warning --info \
-	  $(DEB_OUT)/quillot_$$(dpkg-parsechangelog -S Version)_$$(dpkg-architecture -qDEB_HOST_ARCH).changes
+	v=$$(dpkg-parsechangelog -S Version) a=$$(dpkg-architecture -qDEB_HOST_ARCH) && \
+	  lintian --fail-on error,warning --info $(DEB_OUT)/quillot_$${v}_$$a.changes
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

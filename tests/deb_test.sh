@@ -30,7 +30,8 @@ lintian --fail-on error,warning --info "$scratch/out/quillot_${version}_$arch.ch
   { echo "lintian: errors or warnings"; status=1; }
 
 # Every file the install rules name, with the manual pages compressed, and Debian's own two.
-DESTDIR=$scratch/tree cmake --install "$scratch/work/quillot-$version/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)" >/dev/null
+obj=$scratch/work/quillot-$version/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)
+DESTDIR=$scratch/tree cmake --install "$obj" >/dev/null
 {
   (cd "$scratch/tree" && find . ! -type d) | sed -e 's|^\./||' -e 's|^usr/share/man/.*|&.gz|'
   printf '%s\n' usr/share/doc/quillot/changelog.gz usr/share/doc/quillot/copyright

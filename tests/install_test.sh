@@ -27,6 +27,7 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/bg.quillot.Qui
 # under the icon that was installed.
 grep -qx "Exec=$prefix/bin/quillot" "$prefix/share/applications/bg.quillot.Quillot.desktop" ||
   { echo "the desktop entry does not start $prefix/bin/quillot"; status=1; }
-grep -qx 'Icon=bg.quillot.Quillot' "$prefix/share/applications/bg.quillot.Quillot.desktop" || status=1
+grep -qx 'Icon=bg.quillot.Quillot' "$prefix/share/applications/bg.quillot.Quillot.desktop" ||
+  status=1
 [ $status -eq 0 ] && echo "install tree ok"
 exit $status

@@ -2,7 +2,8 @@
 # status 1; with a platform chosen it must start instead (it is stopped after two seconds).
 cmake_minimum_required(VERSION 3.25)
 
-set(message "quillot: няма графичен екран (не са зададени DISPLAY и WAYLAND_DISPLAY) / no graphical display (DISPLAY and WAYLAND_DISPLAY are not set)\n")
+string(CONCAT message "quillot: няма графичен екран (не са зададени DISPLAY и WAYLAND_DISPLAY) / "
+                      "no graphical display (DISPLAY and WAYLAND_DISPLAY are not set)\n")
 
 # run(NAME ENV_AND_COMMAND...): runs env with the display variables removed; sets out, err and
 # status in the caller.
