@@ -1,5 +1,5 @@
 # The two commands: `make run` builds and starts the game, `make test` builds and runs the tests.
-# Both install the Debian packages they need first.
+# Both install the Debian packages they need first (scripts/install-deps game, or test for all).
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
@@ -8,20 +8,28 @@ PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-sanitize fuzz-build fuzz install clean
+DEB_OUT ?= ..
+
+.PHONY: all deps configure build run test test-sanitize fuzz-build fuzz install deb clean
 
 all: build
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps test
 
 configure: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DQUILLOT_BUILD_TESTS=ON -DQUILLOT_BUILD_BENCH=ON $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game alone. A new build dir is configured without the tests and benchmarks, whose
+# packages the game does not need; `make test` turns them on in the same dir later.
+run:
+	@scripts/install-deps game
+	if [ -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD) $(CMAKE_FLAGS); \
+	else cmake -S . -B $(BUILD) -DQUILLOT_BUILD_TESTS=OFF -DQUILLOT_BUILD_BENCH=OFF $(CMAKE_FLAGS); fi
+	cmake --build $(BUILD) -j $(JOBS) --target quillot
 	$(BUILD)/app/quillot
 
 test: build fuzz-build
@@ -51,10 +59,19 @@ fuzz: fuzz-build
 	    -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$name tests/fuzz/corpus/$$name || exit 1; \
 	done
 
-# Installs the game as a desktop program under PREFIX (bin/, share/applications/, the hicolor
-# icon theme, share/metainfo/); DESTDIR is honoured for packaging.
+# Installs the game as a desktop program under PREFIX (bin/, the manual pages, the menu entry,
+# the hicolor icon theme, share/metainfo/); DESTDIR is honoured for packaging.
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package quillot_<version>_<arch>.deb, with its debug symbols' package, .buildinfo
+# and .changes, built from a copy of the tree into DEB_OUT (like dpkg-buildpackage, the parent
+# folder unless given) and checked by lintian.
+deb:
+	@scripts/install-deps deb
+	JOBS=$(JOBS) scripts/build-deb $(DEB_OUT)
+	v=$$(dpkg-parsechangelog -S Version) a=$$(dpkg-architecture -qDEB_HOST_ARCH) && \
+	  lintian --fail-on error,warning --info $(DEB_OUT)/quillot_$${v}_$$a.changes
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -3,7 +3,7 @@
 # shows sharp pictures at either scale without loading the SVG plugins at start-up.
 find_package(Qt6 REQUIRED COMPONENTS Svg)
 
-add_executable(render_picture ${QUILLOT_RESOURCES_DIR}/render_picture.cpp)
+qt_add_executable(render_picture ${QUILLOT_RESOURCES_DIR}/render_picture.cpp)
 target_link_libraries(render_picture PRIVATE Qt6::Svg Qt6::Gui)
 quillot_warnings(render_picture)
 

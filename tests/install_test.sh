@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks the tree a desktop expects, with the
-# desktop entry and the AppStream file validated by the standard tools.
+# desktop entry and the AppStream file validated by the standard tools, and the manual pages.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -9,6 +9,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 status=0
 for f in bin/quillot bin/quillot-solve \
+         share/man/man6/quillot.6 share/man/man6/quillot-solve.6 \
          share/applications/bg.quillot.Quillot.desktop \
          share/metainfo/bg.quillot.Quillot.metainfo.xml \
          share/icons/hicolor/scalable/apps/bg.quillot.Quillot.svg \
@@ -22,8 +23,11 @@ size=$(od -An -tu1 -j16 -N8 "$prefix/share/icons/hicolor/32x32/apps/bg.quillot.Q
 [ "$size" = " 0 0 0 32 0 0 0 32" ] || { echo "32x32 icon is not 32x32:$size"; status=1; }
 desktop-file-validate "$prefix/share/applications/bg.quillot.Quillot.desktop" || status=1
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/bg.quillot.Quillot.metainfo.xml" || status=1
-# The entry launches what was installed, under the icon that was installed.
-grep -qx 'Exec=quillot' "$prefix/share/applications/bg.quillot.Quillot.desktop" || status=1
-grep -qx 'Icon=bg.quillot.Quillot' "$prefix/share/applications/bg.quillot.Quillot.desktop" || status=1
+# The entry launches what was installed, by its path under the prefix given at install time,
+# under the icon that was installed.
+grep -qx "Exec=$prefix/bin/quillot" "$prefix/share/applications/bg.quillot.Quillot.desktop" ||
+  { echo "the desktop entry does not start $prefix/bin/quillot"; status=1; }
+grep -qx 'Icon=bg.quillot.Quillot' "$prefix/share/applications/bg.quillot.Quillot.desktop" ||
+  status=1
 [ $status -eq 0 ] && echo "install tree ok"
 exit $status

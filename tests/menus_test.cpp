@@ -1,6 +1,7 @@
 // Drives the game window's menus, shortcuts, status bar and row dialog with real keys and
 // clicks, and checks that the widgets still show the model after every step.
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -720,10 +721,11 @@ void MenusTest::helpShowsRulesAndVersion() {
     }
     QApplication::removeTranslator(&qtTexts);
 
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.3.4"));
     FindAction(window, QStringLiteral("За играта"))->trigger();
     auto* about = window.findChild<QMessageBox*>(QStringLiteral("AboutBox"));
     QVERIFY(about != nullptr && about->isVisible());
-    QCOMPARE(about->text(), QStringLiteral("Quillot, версия " QUILLOT_VERSION));
+    QCOMPARE(about->text(), QStringLiteral("Quillot, версия 2.3.4"));
     QVERIFY(!about->informativeText().isEmpty());
     about->close();
     VerifyMenusShowModel(window);

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -23,6 +24,7 @@ class GameStyle final : public QProxyStyle {
 }  // namespace
 
 std::unique_ptr<QTranslator> PrepareApplication() {
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLOT_VERSION));
     QApplication::setStyle(new GameStyle);
     // Qt's own texts (the text boxes' context menus, key names) in Bulgarian, when installed.
     auto qtTexts = std::make_unique<QTranslator>();

@@ -2,6 +2,7 @@
 // restart, typed rows, copying the row, keyboard play and help.
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -22,10 +23,6 @@
 #include "quillot.h"
 #include "row_entry_dialog.h"
 #include "size_list.h"
-
-#ifndef QUILLOT_VERSION
-#define QUILLOT_VERSION ""
-#endif
 
 namespace {
 
@@ -225,7 +222,7 @@ void Quillot::ShowAbout() {
     about->setWindowTitle(tr("За играта"));
     about->setFont(font());
     about->setIconPixmap(windowIcon().pixmap(64, 64));
-    about->setText(tr("Quillot, версия %1").arg(QStringLiteral(QUILLOT_VERSION)));
+    about->setText(tr("Quillot, версия %1").arg(QCoreApplication::applicationVersion()));
     about->setInformativeText(
         tr("Игра-пъзел за часовете по информатика: бонбоните от тъмен и "
            "бял шоколад се подреждат, като се местят по два наведнъж."));
