@@ -6,39 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "support/session_games.h"
+
 using namespace quillot;
 
 namespace {
 
-constexpr const char* Row = "1011001001";  // 3 moves at best
-
-GameSession Loaded(const std::string& row) {
-    GameSession session([] { return 0.0f; });
-    session.PrepareStartUp();
-    session.Deal(MinRowSize);
-    session.FinishStartUp();
-    EXPECT_TRUE(session.Load(row));
-    return session;
-}
-
-void Press(GameSession& session, int a, int b, Direction direction) {
-    session.Pick(a);
-    session.Pick(b);
-    session.Press(direction);
-}
-
-// Six presses on Row: best, mistake (+2), no pair, best, no progress, mistake (+1).
-void PlayTwoMistakes(GameSession& session) {
-    Press(session, 1, 2, Direction::Left);   // 0111001001, 2
-    Press(session, 5, 6, Direction::Left);   // 0101110001, 4
-    Press(session, 0, 5, Direction::Left);   // not neighbours
-    Press(session, 3, 4, Direction::Right);  // 0101000111, 3
-    Press(session, 0, 1, Direction::Left);   // the same row, 3
-    Press(session, 4, 5, Direction::Right);  // 0101011100, 4
-}
+using testing_support::PlayTwoMistakes;
+using testing_support::PressPair;
+using testing_support::SessionOn;
+constexpr const char* Row = testing_support::TwoMistakesRow;
 
 TEST(Review, FollowsTheDistancesAndFindsTheFirstMistake) {
-    GameSession session = Loaded(Row);
+    const auto owner = SessionOn(Row);
+    GameSession& session = *owner;
     PlayTwoMistakes(session);
     const GameReview review = ReviewOf(session);
 
@@ -56,7 +37,8 @@ TEST(Review, FollowsTheDistancesAndFindsTheFirstMistake) {
 
 // Presses taken back are no part of the game any more: neither their distances nor mistakes.
 TEST(Review, ReadsTheHistoryUpToItsEnd) {
-    GameSession session = Loaded(Row);
+    const auto owner = SessionOn(Row);
+    GameSession& session = *owner;
     PlayTwoMistakes(session);
     for (int i = 0; i < 5; ++i) session.Undo();
     GameReview review = ReviewOf(session);
@@ -71,8 +53,9 @@ TEST(Review, ReadsTheHistoryUpToItsEnd) {
 }
 
 TEST(Review, ASortedRowStartsAndStaysOnTheShortestPathAtZero) {
-    GameSession session = Loaded("0000011111");
-    Press(session, 0, 1, Direction::Left);
+    const auto owner = SessionOn("0000011111");
+    GameSession& session = *owner;
+    PressPair(session, 0, 1, Direction::Left);
     const GameReview review = ReviewOf(session);
     EXPECT_EQ(review.distances, (std::vector<int>{0, 0}));
     EXPECT_EQ(review.par, 1);

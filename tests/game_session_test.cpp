@@ -10,6 +10,7 @@
 
 #include "solver.h"
 #include "support/breadth_first.h"
+#include "support/session_games.h"
 
 using namespace quillot;
 
@@ -18,18 +19,11 @@ namespace {
 constexpr const char* Row = "1011001001";  // 3 moves at best
 
 GameSession Loaded(const std::string& row) {
-    GameSession session([] { return 0.0f; });
-    session.PrepareStartUp();
-    session.Deal(MinRowSize);
-    session.FinishStartUp();
-    EXPECT_TRUE(session.Load(row));
-    return session;
+    return std::move(*testing_support::SessionOn(row));
 }
 
 void Press(GameSession& session, int a, int b, Direction direction) {
-    session.Pick(a);
-    session.Pick(b);
-    session.Press(direction);
+    testing_support::PressPair(session, a, b, direction);
 }
 
 int DistanceOf(const std::string& row) {

@@ -21,6 +21,7 @@
 #include "game_session.h"
 #include "quillot.h"
 #include "review_window.h"
+#include "support/session_games.h"
 
 using namespace quillot;
 
@@ -29,32 +30,13 @@ Q_DECLARE_METATYPE(std::vector<quillot::ColumnSpan>)
 
 namespace {
 
-constexpr const char* Row = "1011001001";  // 3 moves at best
+using testing_support::PlayTwoMistakes;
+using testing_support::SessionOn;
+constexpr const char* Row = testing_support::TwoMistakesRow;
 
-std::unique_ptr<GameSession> Loaded(const std::string& row) {
-    auto session = std::make_unique<GameSession>([] { return 0.0f; });
-    session->PrepareStartUp();
-    session->Deal(MinRowSize);
-    session->FinishStartUp();
-    if (!session->Load(row)) qFatal("not a row: %s", row.c_str());
-    return session;
-}
-
+// A press of candies a and b.
 void Press(GameSession& session, int a, int b, Direction direction) {
-    session.Pick(a);
-    session.Pick(b);
-    session.Press(direction);
-}
-
-// Six presses on Row, distances 3, 2, 4, 4, 3, 3, 4: best, mistake (+2), no pair, best,
-// no progress, mistake (+1).
-void PlayTwoMistakes(GameSession& session) {
-    Press(session, 1, 2, Direction::Left);
-    Press(session, 5, 6, Direction::Left);
-    Press(session, 0, 5, Direction::Left);
-    Press(session, 3, 4, Direction::Right);
-    Press(session, 0, 1, Direction::Left);
-    Press(session, 4, 5, Direction::Right);
+    testing_support::PressPair(session, a, b, direction);
 }
 
 const QStringList TwoMistakesTexts{
@@ -169,7 +151,7 @@ class ReviewTest : public QObject {
 };
 
 void ReviewTest::init() {
-    session_ = Loaded(Row);
+    session_ = SessionOn(Row);
     PlayTwoMistakes(*session_);
     parent_ = std::make_unique<QWidget>();
 }
@@ -444,7 +426,7 @@ void ReviewTest::aFinishedGameOnScreen() {
 }
 
 void ReviewTest::aLongGameOpensAndDraws() {
-    session_ = Loaded("10101010101010101010101010");
+    session_ = SessionOn("10101010101010101010101010");
     std::minstd_rand random(7);
     while (session_->Game().HistoryDepth() <= MaxMoveCount) {
         const std::string& row = session_->Game().Row();
