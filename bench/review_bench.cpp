@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include "median_report.h"
+
 #include <algorithm>
 #include <memory>
 #include <random>
@@ -47,15 +49,6 @@ class PaintCounter : public QObject {
     }
 };
 
-void Report(std::vector<qint64>& nanoseconds) {
-    std::sort(nanoseconds.begin(), nanoseconds.end());
-    const qint64 median = nanoseconds[nanoseconds.size() / 2];
-    qInfo("%s: median %.3f ms, 90th percentile %.3f ms, max %.3f ms", QTest::currentDataTag(),
-          static_cast<double>(median) / 1e6,
-          static_cast<double>(nanoseconds[nanoseconds.size() * 9 / 10]) / 1e6,
-          static_cast<double>(nanoseconds.back()) / 1e6);
-    QTest::setBenchmarkResult(static_cast<qreal>(median), QTest::WalltimeNanoseconds);
-}
 
 }  // namespace
 
@@ -100,7 +93,7 @@ void ReviewBench::open() {
         QVERIFY(counter.paints > 0);
         QCOMPARE(review->Review().Steps(), presses + 1);
     }
-    Report(nanoseconds);
+    ReportMedian(nanoseconds);
 }
 
 void ReviewBench::drawChart_data() {
@@ -129,7 +122,7 @@ void ReviewBench::drawChart() {
         nanoseconds.push_back(timer.nsecsElapsed());
     }
     QCOMPARE(counter.paints, Rounds);
-    Report(nanoseconds);
+    ReportMedian(nanoseconds);
 }
 
 void ReviewBench::refreshAfterAPress_data() {
@@ -159,7 +152,7 @@ void ReviewBench::refreshAfterAPress() {
         nanoseconds.push_back(timer.nsecsElapsed());
     }
     QCOMPARE(review.Review().Steps(), presses + Rounds + 1);
-    Report(nanoseconds);
+    ReportMedian(nanoseconds);
 }
 
 QTEST_MAIN(ReviewBench)

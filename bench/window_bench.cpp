@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "median_report.h"
+
 #include <QElapsedTimer>
 #include <algorithm>
 #include <vector>
@@ -129,13 +131,7 @@ void WindowBench::clickToRepaint() {
     }
     QVERIFY(counter.paints >= Rounds);
     QVERIFY(bench.window.Game().PlayEnabled());
-    std::sort(nanoseconds.begin(), nanoseconds.end());
-    const qint64 median = nanoseconds[nanoseconds.size() / 2];
-    qInfo("%s: median %.3f ms, 90th percentile %.3f ms, max %.3f ms", QTest::currentDataTag(),
-          static_cast<double>(median) / 1e6,
-          static_cast<double>(nanoseconds[nanoseconds.size() * 9 / 10]) / 1e6,
-          static_cast<double>(nanoseconds.back()) / 1e6);
-    QTest::setBenchmarkResult(static_cast<qreal>(median), QTest::WalltimeNanoseconds);
+    ReportMedian(nanoseconds);
 }
 
 QTEST_MAIN(WindowBench)
