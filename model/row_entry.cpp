@@ -28,22 +28,18 @@ bool IsSpace(char c) {
 
 RowEntry ReadRowEntry(std::string_view text) {
     RowEntry entry;
-    std::size_t position = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = CharacterLength(text, at);
-        ++position;
+    for (std::size_t at = 0; at < text.size(); ++at) {
         const char c = text[at];
         if (c == '0' || c == '1') {
             ++entry.digits;
             if (entry.digits <= static_cast<std::size_t>(MaxRowSize)) entry.row.push_back(c);
         } else if (!IsSpace(c)) {
             entry.error = RowEntryError::BadCharacter;
-            entry.position = position;
-            entry.character = text.substr(at, length);
+            entry.offset = at;
+            entry.character = text.substr(at, CharacterLength(text, at));
             entry.row.clear();
             return entry;
         }
-        at += length;
     }
     if (entry.digits == 0) {
         entry.error = RowEntryError::Empty;

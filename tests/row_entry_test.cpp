@@ -25,7 +25,7 @@ TEST_P(RowEntryTest, ReadsDigitsOrSaysWhatIsWrong) {
     EXPECT_EQ(entry.error, c.error);
     EXPECT_EQ(entry.row, c.row);
     if (c.error == RowEntryError::BadCharacter) {
-        EXPECT_EQ(entry.position, c.position);
+        EXPECT_EQ(entry.offset + 1, c.position);
         EXPECT_EQ(std::string(entry.character), c.character);
     }
 }

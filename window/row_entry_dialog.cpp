@@ -14,6 +14,10 @@ namespace quillot {
 
 namespace {
 
+std::string_view View(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
 // A character that would not show between quotes: spaces of other kinds, controls, marks.
 bool Invisible(char32_t code) {
     switch (QChar::category(code)) {
@@ -65,7 +69,7 @@ QString RowEntryMessage(const RowEntry& entry) {
                                                   : QStringLiteral("„%1“").arg(character);
             return RowEntryDialog::tr("Знакът %1 на позиция %2 не е 0 или 1.")
                 .arg(shown)
-                .arg(static_cast<qulonglong>(entry.position));
+                .arg(static_cast<qulonglong>(entry.offset + 1));
         }
     }
     return {};
@@ -114,8 +118,7 @@ RowEntryDialog::RowEntryDialog(QWidget* parent) : QDialog(parent) {
 
 void RowEntryDialog::accept() {
     const QByteArray text = text_->text().toUtf8();
-    const RowEntry entry =
-        ReadRowEntry(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    const RowEntry entry = ReadRowEntry(View(text));
     if (entry.error == RowEntryError::None) {
         emit RowEntered(QString::fromStdString(entry.row));
         QDialog::accept();
@@ -124,21 +127,17 @@ void RowEntryDialog::accept() {
     message_->setText(RowEntryMessage(entry));
     message_->show();
     text_->setFocus(Qt::OtherFocusReason);
-    if (entry.error == RowEntryError::BadCharacter) SelectCharacter(entry.position);
+    if (entry.error == RowEntryError::BadCharacter) SelectCharacter(text, entry);
 }
 
-void RowEntryDialog::SelectCharacter(std::size_t position) {
-    // position counts characters from 1; the text box counts UTF-16 units from 0.
-    const QString text = text_->text();
-    qsizetype at = 0;
-    for (std::size_t counted = 1; counted < position && at < text.size(); ++counted) {
-        at += text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()
-                  ? 2
-                  : 1;
-    }
-    const bool pair =
-        at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate();
-    text_->setSelection(static_cast<int>(at), pair ? 2 : 1);
+void RowEntryDialog::SelectCharacter(const QByteArray& text, const RowEntry& entry) {
+    // The text box counts UTF-16 units; the entry counts bytes of UTF-8.
+    const qsizetype start =
+        QString::fromUtf8(text.constData(), static_cast<qsizetype>(entry.offset)).size();
+    const qsizetype length =
+        QString::fromUtf8(entry.character.data(), static_cast<qsizetype>(entry.character.size()))
+            .size();
+    text_->setSelection(static_cast<int>(start), static_cast<int>(length));
 }
 
 }  // namespace quillot

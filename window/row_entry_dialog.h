@@ -1,6 +1,7 @@
 // The dialog in which a teacher types or pastes a row of digits 0 and 1 to play.
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
 #include <QString>
 
@@ -29,7 +30,7 @@ class RowEntryDialog final : public QDialog {
     void RowEntered(const QString& row);
 
   private:
-    void SelectCharacter(std::size_t position);
+    void SelectCharacter(const QByteArray& text, const RowEntry& entry);
 
     QLineEdit* text_ = nullptr;
     QLabel* message_ = nullptr;

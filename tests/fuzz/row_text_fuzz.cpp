@@ -16,6 +16,10 @@ void Require(bool ok, const char* what) {
     std::abort();
 }
 
+bool DigitOrSpace(char c) {
+    return c == '0' || c == '1' || c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -33,14 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(game.LoadRow(entry.row) && game.Row() == entry.row, "the game refused it");
             break;
         case RowEntryError::BadCharacter: {
-            Require(entry.row.empty() && entry.position >= 1, "bad character report");
+            Require(entry.row.empty(), "bad character report");
             const auto offset = static_cast<std::size_t>(entry.character.data() - text.data());
+            Require(offset == entry.offset, "the offset is not where the character is");
             Require(!entry.character.empty() && offset + entry.character.size() <= size,
                     "the character lies outside the text");
-            const char c = entry.character[0];
-            Require(c != '0' && c != '1' && c != ' ' && c != '\t' && c != '\n' && c != '\r',
-                    "a digit or space reported as bad");
-            Require(entry.position <= offset + 1, "position past the character");
+            Require(!DigitOrSpace(entry.character[0]), "a digit or space reported as bad");
+            for (std::size_t i = 0; i < offset; ++i) {
+                Require(DigitOrSpace(text[i]), "something other than digits and spaces before it");
+            }
             break;
         }
         case RowEntryError::Empty:
