@@ -17,8 +17,8 @@ enum class RowEntryError {
 
 struct RowEntry {
     RowEntryError error = RowEntryError::None;
-    std::string row;           // the digits, when error is None
-    std::size_t digits = 0;    // how many digits 0/1 the text holds (all of them, when too long)
+    std::string row;         // the digits, when error is None
+    std::size_t digits = 0;  // how many digits 0/1 the text holds (all of them, when too long)
     // BadCharacter: where the character starts in the text, in bytes. Everything before it is
     // digits and white space, a byte each, so this also counts the characters before it.
     std::size_t offset = 0;

@@ -1,22 +1,22 @@
 #include "row_entry_dialog.h"
 
+#include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <limits>
 
 #include "candy_game.h"
 
 namespace quillot {
 
 namespace {
-
-std::string_view View(const QByteArray& bytes) {
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
 
 // A character that would not show between quotes: spaces of other kinds, controls, marks.
 bool Invisible(char32_t code) {
@@ -41,6 +41,24 @@ bool Invisible(char32_t code) {
 QString Digits(std::size_t count) {
     return count == 1 ? RowEntryDialog::tr("1 цифра")
                       : RowEntryDialog::tr("%1 цифри").arg(static_cast<qulonglong>(count));
+}
+
+std::string_view View(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+// The text that a paste or drop of the source would insert, in UTF-8. Taken as bytes, so that
+// no UTF-16 copy is made where the source holds UTF-8 itself.
+QByteArray PlainText(const QMimeData& source) {
+    const QString utf8 = QStringLiteral("text/plain;charset=utf-8");
+    return source.hasFormat(utf8) ? source.data(utf8) : source.data(QStringLiteral("text/plain"));
+}
+
+// The Paste entry of a text box's standard context menu, which names it only by its text
+// (before the tab that leads to its shortcut) in some versions of the toolkit.
+bool IsPaste(const QAction& action) {
+    return action.objectName() == QLatin1String("edit-paste") ||
+           action.text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste");
 }
 
 }  // namespace
@@ -88,8 +106,8 @@ RowEntryDialog::RowEntryDialog(QWidget* parent) : QDialog(parent) {
     text_->setObjectName(QStringLiteral("RowText"));
     text_->setAccessibleName(tr("Ред"));
     text_->setPlaceholderText(tr("например 1011001001"));
-    // A long paste is read whole, so that the message tells its true length.
-    text_->setMaxLength(std::numeric_limits<int>::max());
+    text_->setMaxLength(MaxTextLength);
+    text_->installEventFilter(this);
     prompt->setBuddy(text_);
 
     message_ = new QLabel(this);
@@ -106,7 +124,10 @@ RowEntryDialog::RowEntryDialog(QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::accepted, this, &RowEntryDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &RowEntryDialog::reject);
     // A changed text is checked again when confirmed; the old reason no longer applies.
-    connect(text_, &QLineEdit::textEdited, message_, &QLabel::hide);
+    connect(text_, &QLineEdit::textEdited, this, [this] {
+        refused_.clear();
+        message_->hide();
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
@@ -117,6 +138,10 @@ RowEntryDialog::RowEntryDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void RowEntryDialog::accept() {
+    if (!refused_.isEmpty()) {
+        ShowMessage(refused_);
+        return;
+    }
     const QByteArray text = text_->text().toUtf8();
     const RowEntry entry = ReadRowEntry(View(text));
     if (entry.error == RowEntryError::None) {
@@ -124,10 +149,95 @@ void RowEntryDialog::accept() {
         QDialog::accept();
         return;
     }
-    message_->setText(RowEntryMessage(entry));
+    ShowMessage(RowEntryMessage(entry));
+    if (entry.error == RowEntryError::BadCharacter) SelectCharacter(text, entry);
+}
+
+bool RowEntryDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != text_) return QDialog::eventFilter(watched, event);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->matches(QKeySequence::Paste)) return false;
+            // Where Ctrl+Shift+Insert pastes at all, it pastes the selection.
+            const bool selection = key->key() == Qt::Key_Insert &&
+                                   key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+            return TakeLongText(clipboard->mimeData(selection ? QClipboard::Selection
+                                                              : QClipboard::Clipboard),
+                                true) != Taken::No;
+        }
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::MiddleButton || !clipboard->supportsSelection()) {
+                return false;
+            }
+            return TakeLongText(clipboard->mimeData(QClipboard::Selection), false) != Taken::No;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const Taken taken = TakeLongText(drop->mimeData(), false);
+            if (taken == Taken::No) return false;
+            if (taken == Taken::Inserted) {
+                drop->acceptProposedAction();
+            } else {
+                drop->setDropAction(Qt::IgnoreAction);
+                drop->ignore();
+            }
+            // The box stops showing where the drop would go.
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(text_, &leave);
+            return true;
+        }
+        case QEvent::ContextMenu: {
+            const auto* request = static_cast<QContextMenuEvent*>(event);
+            QMenu* menu = text_->createStandardContextMenu();
+            for (QAction* paste : menu->actions()) {
+                if (!IsPaste(*paste)) continue;
+                paste->disconnect(text_);
+                connect(paste, &QAction::triggered, this, [this] {
+                    const QMimeData* source =
+                        QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+                    if (TakeLongText(source, true) == Taken::No) text_->paste();
+                });
+            }
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(request->globalPos());
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+RowEntryDialog::Taken RowEntryDialog::TakeLongText(const QMimeData* source,
+                                                   bool replacesSelection) {
+    if (source == nullptr) return Taken::No;
+    QByteArray text = PlainText(*source);
+    const qsizetype room = MaxTextLength - text_->text().size() +
+                           (replacesSelection ? text_->selectedText().size() : 0);
+    // UTF-8 takes at least as many bytes as UTF-16 takes units.
+    if (text.size() <= room) return Taken::No;
+    if (text.size() <= 4 * MaxTextLength && QString::fromUtf8(text).size() <= room) {
+        return Taken::No;
+    }
+    const RowEntry entry = ReadRowEntry(View(text));
+    if (entry.error != RowEntryError::None) {
+        refused_ = RowEntryMessage(entry);
+        ShowMessage(refused_);
+        return Taken::Refused;
+    }
+    text.clear();
+    // A whole row by itself: it takes the place of everything in the box, as one undo step.
+    text_->selectAll();
+    text_->insert(QString::fromStdString(entry.row));
+    return Taken::Inserted;
+}
+
+void RowEntryDialog::ShowMessage(const QString& message) {
+    message_->setText(message);
     message_->show();
     text_->setFocus(Qt::OtherFocusReason);
-    if (entry.error == RowEntryError::BadCharacter) SelectCharacter(text, entry);
 }
 
 void RowEntryDialog::SelectCharacter(const QByteArray& text, const RowEntry& entry) {

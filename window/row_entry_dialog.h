@@ -9,6 +9,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMimeData;
 
 namespace quillot {
 
@@ -18,9 +19,17 @@ QString RowEntryMessage(const RowEntry& entry);
 // Checks the text when it is confirmed (OK or Enter): a good row closes the dialog and is
 // announced by RowEntered; a bad one keeps the dialog open with the reason under the text box
 // and the offending character selected.
+//
+// The text box holds at most MaxTextLength characters, typed or pasted. A paste or drop too
+// long for it is judged whole and never enters it: a good row replaces the box's text by its
+// bare digits; a bad one leaves the box as it was and its reason is shown, and shown again on
+// confirming until the text is edited.
 class RowEntryDialog final : public QDialog {
     Q_OBJECT
   public:
+    // Room for any good row with generous spacing.
+    static constexpr int MaxTextLength = 200;
+
     explicit RowEntryDialog(QWidget* parent);
 
     void accept() override;
@@ -29,11 +38,21 @@ class RowEntryDialog final : public QDialog {
     // The row's digits, MinRowSize to MaxRowSize of them, e.g. "1011001001".
     void RowEntered(const QString& row);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    enum class Taken { No, Inserted, Refused };
+
+    // Judges a text bound for the box that is too long for it; No when it fits, and the box
+    // takes it as usual (in place of the selection, when replacesSelection).
+    Taken TakeLongText(const QMimeData* source, bool replacesSelection);
+    void ShowMessage(const QString& message);
     void SelectCharacter(const QByteArray& text, const RowEntry& entry);
 
     QLineEdit* text_ = nullptr;
     QLabel* message_ = nullptr;
+    QString refused_;  // the reason a long paste was refused, until the text is edited
 };
 
 }  // namespace quillot
