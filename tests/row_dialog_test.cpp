@@ -92,6 +92,9 @@ class RowDialogTest : public QObject {
     void longTextsAreJudgedWhole();
     void textsThatFitGoInAsTheyAre_data();
     void textsThatFitGoInAsTheyAre();
+    void keysRightAfterAPasteActAfterIt_data();
+    void keysRightAfterAPasteActAfterIt();
+    void escapeRightAfterAPasteClosesTheDialog();
 };
 
 void RowDialogTest::longTextsAreJudgedWhole_data() {
@@ -182,8 +185,9 @@ void RowDialogTest::longTextsAreJudgedWhole() {
     if (QTest::currentTestFailed()) return;
     text.clear();
 
-    QCOMPARE(edit->text(), field);
-    QCOMPARE(shown->isVisible(), !message.isEmpty());
+    // On X11 the paste arrives while the dialog handles events.
+    QTRY_COMPARE(edit->text(), field);
+    QTRY_COMPARE(shown->isVisible(), !message.isEmpty());
     if (!message.isEmpty()) QCOMPARE(shown->text(), message);
     if (way == QLatin1String("drop")) QCOMPARE(dropAccepted, message.isEmpty());
     QCOMPARE(game.Row(), rowBefore);
@@ -267,7 +271,7 @@ void RowDialogTest::textsThatFitGoInAsTheyAre() {
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     }
-    QCOMPARE(edit->text(), field);
+    QTRY_COMPARE(edit->text(), field);
     QVERIFY(!shown->isVisible());
 
     QTest::keyClick(edit, Qt::Key_Return);
@@ -280,6 +284,59 @@ void RowDialogTest::textsThatFitGoInAsTheyAre() {
     QCOMPARE(shown->text(), message);
     QCOMPARE(edit->selectedText(), selected);
     QCOMPARE(QString::fromStdString(window.Game().Row()), Row);
+}
+
+void RowDialogTest::keysRightAfterAPasteActAfterIt_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("typed");  // at once after Ctrl+V, then Enter
+    QTest::addColumn<QString>("row");    // started
+    QTest::newRow("digits typed after a short paste") << "1011"
+                                                      << "001001" << Row;
+    QTest::newRow("Enter after a long spaced row") << Spaced(Row26, 1000) << "" << Row26;
+}
+
+// Keys pressed while a paste is still on its way wait for it.
+void RowDialogTest::keysRightAfterAPasteActAfterIt() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, typed);
+    QFETCH(QString, row);
+
+    Dealer dealer(Row);
+    Quillot window(dealer.Source());
+    Show(window);
+    if (QTest::currentTestFailed()) return;
+    QPointer<quillot::RowEntryDialog> dialog = OpenRowDialog(window);
+    QVERIFY(dialog != nullptr);
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("RowText"));
+    QVERIFY(edit != nullptr);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTRY_VERIFY(dialog == nullptr || !dialog->isVisible());
+    QCOMPARE(QString::fromStdString(window.Game().Row()), row);
+}
+
+// Escape closes the dialog even while a huge paste is still on its way.
+void RowDialogTest::escapeRightAfterAPasteClosesTheDialog() {
+    Dealer dealer(Row);
+    Quillot window(dealer.Source());
+    Show(window);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(PerformClick(window, QStringLiteral("candy 2")));
+    QPointer<quillot::RowEntryDialog> dialog = OpenRowDialog(window);
+    QVERIFY(dialog != nullptr);
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("RowText"));
+    QVERIFY(edit != nullptr);
+    QGuiApplication::clipboard()->setText(QString(20'000'000, QLatin1Char('1')));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QVERIFY(dialog == nullptr || !dialog->isVisible());
+    QTest::qWait(200);  // whatever of the paste still arrives changes nothing
+    QCOMPARE(QString::fromStdString(window.Game().Row()), Row);
+    QCOMPARE(window.Game().FirstPick(), 2);
+    QCOMPARE(window.Game().HistoryDepth(), 1);
 }
 
 QTEST_MAIN(RowDialogTest)

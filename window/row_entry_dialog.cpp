@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "candy_game.h"
 
 namespace quillot {
@@ -137,7 +139,15 @@ RowEntryDialog::RowEntryDialog(QWidget* parent) : QDialog(parent) {
     setMinimumWidth(460);
 }
 
+RowEntryDialog::~RowEntryDialog() {
+    SelectionReader::Abandon(std::move(reading_));
+}
+
 void RowEntryDialog::accept() {
+    if (reading_) {
+        confirmWhenPasted_ = true;
+        return;
+    }
     if (!refused_.isEmpty()) {
         ShowMessage(refused_);
         return;
@@ -153,26 +163,36 @@ void RowEntryDialog::accept() {
     if (entry.error == RowEntryError::BadCharacter) SelectCharacter(text, entry);
 }
 
+void RowEntryDialog::reject() {
+    SelectionReader::Abandon(std::move(reading_));
+    held_.clear();
+    confirmWhenPasted_ = false;
+    QDialog::reject();
+}
+
 bool RowEntryDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched != text_) return QDialog::eventFilter(watched, event);
     QClipboard* clipboard = QGuiApplication::clipboard();
     switch (event->type()) {
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
+            if (reading_) {
+                if (key->key() == Qt::Key_Escape) return false;
+                held_.emplace_back(key->clone());
+                return true;
+            }
             if (!key->matches(QKeySequence::Paste)) return false;
             // Where Ctrl+Shift+Insert pastes at all, it pastes the selection.
             const bool selection = key->key() == Qt::Key_Insert &&
                                    key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-            return TakeLongText(clipboard->mimeData(selection ? QClipboard::Selection
-                                                              : QClipboard::Clipboard),
-                                true) != Taken::No;
+            return Paste(selection ? QClipboard::Selection : QClipboard::Clipboard, true);
         }
         case QEvent::MouseButtonRelease: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() != Qt::MiddleButton || !clipboard->supportsSelection()) {
                 return false;
             }
-            return TakeLongText(clipboard->mimeData(QClipboard::Selection), false) != Taken::No;
+            return reading_ || Paste(QClipboard::Selection, false);
         }
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
@@ -196,9 +216,7 @@ bool RowEntryDialog::eventFilter(QObject* watched, QEvent* event) {
                 if (!IsPaste(*paste)) continue;
                 paste->disconnect(text_);
                 connect(paste, &QAction::triggered, this, [this] {
-                    const QMimeData* source =
-                        QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-                    if (TakeLongText(source, true) == Taken::No) text_->paste();
+                    if (!reading_ && !Paste(QClipboard::Clipboard, true)) text_->paste();
                 });
             }
             menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -210,28 +228,99 @@ bool RowEntryDialog::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+bool RowEntryDialog::Paste(QClipboard::Mode mode, bool replacesSelection) {
+    pasteMode_ = mode;
+    pasteReplacesSelection_ = replacesSelection;
+    pasted_ = RowEntryReader();
+    pastedStart_.clear();
+    reading_ = SelectionReader::Start(
+        mode,
+        [this](std::string_view piece) {
+            const qsizetype kept = std::min(static_cast<qsizetype>(piece.size()),
+                                            4 * MaxTextLength + 1 - pastedStart_.size());
+            if (kept > 0) pastedStart_.append(piece.data(), kept);
+            pasted_.Read(piece);
+            // Once it is too long for the box and its bad character is known, the rest
+            // changes nothing.
+            return !(pasted_.Decided() && pastedStart_.size() > 4 * MaxTextLength);
+        },
+        [this](SelectionReader::End end) { PasteArrived(end); });
+    if (reading_) return true;
+    return TakeLongText(QGuiApplication::clipboard()->mimeData(mode), replacesSelection) !=
+           Taken::No;
+}
+
+void RowEntryDialog::PasteArrived(SelectionReader::End end) {
+    SelectionReader::Abandon(std::move(reading_));
+    switch (end) {
+        case SelectionReader::End::Complete: {
+            const bool fits =
+                pastedStart_.size() <= 4 * MaxTextLength &&
+                QString::fromUtf8(pastedStart_).size() <= Room(pasteReplacesSelection_);
+            if (fits) {
+                if (!pasteReplacesSelection_) text_->deselect();
+                text_->insert(QString::fromUtf8(pastedStart_));
+            } else {
+                Judge(pasted_.Finish());
+            }
+            break;
+        }
+        case SelectionReader::End::NoText: {
+            // The owner may offer its text otherwise; the toolkit reads it then.
+            const QMimeData* source = QGuiApplication::clipboard()->mimeData(pasteMode_);
+            if (TakeLongText(source, pasteReplacesSelection_) == Taken::No) {
+                if (!pasteReplacesSelection_) text_->deselect();
+                text_->insert(QGuiApplication::clipboard()->text(pasteMode_));
+            }
+            break;
+        }
+        case SelectionReader::End::Failed:
+            break;
+    }
+    pastedStart_ = QByteArray();
+    pasted_ = RowEntryReader();
+    // The keys pressed meanwhile, in order, until one of them starts another paste.
+    while (!reading_ && !held_.empty()) {
+        const std::unique_ptr<QEvent> key = std::move(held_.front());
+        held_.erase(held_.begin());
+        QCoreApplication::sendEvent(text_, key.get());
+    }
+    if (!reading_ && confirmWhenPasted_) {
+        confirmWhenPasted_ = false;
+        accept();
+    }
+}
+
 RowEntryDialog::Taken RowEntryDialog::TakeLongText(const QMimeData* source,
                                                    bool replacesSelection) {
     if (source == nullptr) return Taken::No;
     QByteArray text = PlainText(*source);
-    const qsizetype room = MaxTextLength - text_->text().size() +
-                           (replacesSelection ? text_->selectedText().size() : 0);
+    const qsizetype room = Room(replacesSelection);
     // UTF-8 takes at least as many bytes as UTF-16 takes units.
     if (text.size() <= room) return Taken::No;
     if (text.size() <= 4 * MaxTextLength && QString::fromUtf8(text).size() <= room) {
         return Taken::No;
     }
     const RowEntry entry = ReadRowEntry(View(text));
+    text = QByteArray();
+    return Judge(entry);
+}
+
+RowEntryDialog::Taken RowEntryDialog::Judge(const RowEntry& entry) {
     if (entry.error != RowEntryError::None) {
         refused_ = RowEntryMessage(entry);
         ShowMessage(refused_);
         return Taken::Refused;
     }
-    text.clear();
     // A whole row by itself: it takes the place of everything in the box, as one undo step.
     text_->selectAll();
     text_->insert(QString::fromStdString(entry.row));
     return Taken::Inserted;
+}
+
+qsizetype RowEntryDialog::Room(bool replacesSelection) const {
+    return MaxTextLength - text_->text().size() +
+           (replacesSelection ? text_->selectedText().size() : 0);
 }
 
 void RowEntryDialog::ShowMessage(const QString& message) {
