@@ -33,6 +33,18 @@ QString Spaced(const QString& row, int spaces) {
     return text;
 }
 
+// Clipboard data that counts how often it is read.
+class CountedReads final : public QMimeData {
+  public:
+    mutable int reads = 0;
+
+  protected:
+    QVariant retrieveData(const QString& format, QMetaType type) const override {
+        ++reads;
+        return QMimeData::retrieveData(format, type);
+    }
+};
+
 // Puts text into the box as a person would: "Ctrl+V", "Shift+Insert", "menu" (Paste in the
 // box's context menu), "middle click" (the selection) or "drop"; dropAccepted tells whether a
 // drop was taken. False when the platform has no such way.
@@ -95,6 +107,7 @@ class RowDialogTest : public QObject {
     void keysRightAfterAPasteActAfterIt_data();
     void keysRightAfterAPasteActAfterIt();
     void escapeRightAfterAPasteClosesTheDialog();
+    void theMenuOpensWithoutReadingTheClipboard();
 };
 
 void RowDialogTest::longTextsAreJudgedWhole_data() {
@@ -337,6 +350,33 @@ void RowDialogTest::escapeRightAfterAPasteClosesTheDialog() {
     QCOMPARE(QString::fromStdString(window.Game().Row()), Row);
     QCOMPARE(window.Game().FirstPick(), 2);
     QCOMPARE(window.Game().HistoryDepth(), 1);
+}
+
+// Opening the text box's menu offers Paste without reading the text, however long it is.
+void RowDialogTest::theMenuOpensWithoutReadingTheClipboard() {
+    Dealer dealer(Row);
+    Quillot window(dealer.Source());
+    Show(window);
+    if (QTest::currentTestFailed()) return;
+    QPointer<quillot::RowEntryDialog> dialog = OpenRowDialog(window);
+    QVERIFY(dialog != nullptr);
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("RowText"));
+    QVERIFY(edit != nullptr);
+    auto* clipboard = new CountedReads;
+    clipboard->setText(Row);
+    QGuiApplication::clipboard()->setMimeData(clipboard);
+    const QPoint at = edit->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+    QCoreApplication::sendEvent(edit, &request);
+    auto* menu = edit->findChild<QMenu*>();
+    QVERIFY(menu != nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QLatin1String("&Paste"))) paste = action;
+    }
+    QVERIFY(paste != nullptr && paste->isEnabled());
+    QCOMPARE(clipboard->reads, 0);
+    menu->close();
 }
 
 QTEST_MAIN(RowDialogTest)

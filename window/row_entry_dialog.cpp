@@ -4,15 +4,18 @@
 #include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 #include "candy_game.h"
 
@@ -56,11 +59,48 @@ QByteArray PlainText(const QMimeData& source) {
     return source.hasFormat(utf8) ? source.data(utf8) : source.data(QStringLiteral("text/plain"));
 }
 
-// The Paste entry of a text box's standard context menu, which names it only by its text
-// (before the tab that leads to its shortcut) in some versions of the toolkit.
-bool IsPaste(const QAction& action) {
-    return action.objectName() == QLatin1String("edit-paste") ||
-           action.text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste");
+// The text box's context menu, as the toolkit's own but for Paste, which calls paste, and
+// which is offered when the clipboard has text without reading the text: the toolkit's menu
+// reads all of it, however long, just to open.
+QMenu* TextMenu(QLineEdit* box, const std::function<void()>& paste) {
+    auto* menu = new QMenu(box);
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    const bool keys = QGuiApplication::styleHints()->showShortcutsInContextMenus() &&
+                      !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus);
+    const auto add = [&](const char* text, QKeySequence::StandardKey key, const char* icon,
+                         bool enabled) {
+        QString label = QLineEdit::tr(text);
+        if (keys && key != QKeySequence::UnknownKey) {
+            label += QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+        }
+        QAction* action = menu->addAction(label);
+        action->setObjectName(QString::fromLatin1(icon));
+        const QIcon picture = QIcon::fromTheme(QString::fromLatin1(icon));
+        if (!picture.isNull()) action->setIcon(picture);
+        action->setEnabled(enabled);
+        return action;
+    };
+    const bool selected = box->hasSelectedText();
+    QObject::connect(add("&Undo", QKeySequence::Undo, "edit-undo", box->isUndoAvailable()),
+                     &QAction::triggered, box, &QLineEdit::undo);
+    QObject::connect(add("&Redo", QKeySequence::Redo, "edit-redo", box->isRedoAvailable()),
+                     &QAction::triggered, box, &QLineEdit::redo);
+    menu->addSeparator();
+    QObject::connect(add("Cu&t", QKeySequence::Cut, "edit-cut", selected), &QAction::triggered, box,
+                     &QLineEdit::cut);
+    QObject::connect(add("&Copy", QKeySequence::Copy, "edit-copy", selected), &QAction::triggered,
+                     box, &QLineEdit::copy);
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    QObject::connect(add("&Paste", QKeySequence::Paste, "edit-paste",
+                         clipboard != nullptr && clipboard->hasText()),
+                     &QAction::triggered, box, paste);
+    QObject::connect(add("Delete", QKeySequence::UnknownKey, "edit-delete", selected),
+                     &QAction::triggered, box, &QLineEdit::del);
+    menu->addSeparator();
+    QObject::connect(add("Select All", QKeySequence::SelectAll, "select-all",
+                         !box->text().isEmpty() && box->selectedText() != box->text()),
+                     &QAction::triggered, box, &QLineEdit::selectAll);
+    return menu;
 }
 
 }  // namespace
@@ -211,14 +251,9 @@ bool RowEntryDialog::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::ContextMenu: {
             const auto* request = static_cast<QContextMenuEvent*>(event);
-            QMenu* menu = text_->createStandardContextMenu();
-            for (QAction* paste : menu->actions()) {
-                if (!IsPaste(*paste)) continue;
-                paste->disconnect(text_);
-                connect(paste, &QAction::triggered, this, [this] {
-                    if (!reading_ && !Paste(QClipboard::Clipboard, true)) text_->paste();
-                });
-            }
+            QMenu* menu = TextMenu(text_, [this] {
+                if (!reading_ && !Paste(QClipboard::Clipboard, true)) text_->paste();
+            });
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->popup(request->globalPos());
             return true;
