@@ -1,9 +1,13 @@
 #include "row_entry.h"
 
+#include <algorithm>
+
 #include "candy_game.h"
 
 namespace quillot {
 namespace {
+
+constexpr std::size_t LongestCharacter = 4;  // bytes of UTF-8
 
 // Length in bytes of the UTF-8 character that starts at text[at]; a malformed one counts as one.
 std::size_t CharacterLength(std::string_view text, std::size_t at) {
@@ -26,26 +30,36 @@ bool IsSpace(char c) {
 
 }  // namespace
 
-RowEntry ReadRowEntry(std::string_view text) {
-    RowEntry entry;
-    std::size_t position = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = CharacterLength(text, at);
-        ++position;
-        const char c = text[at];
-        if (c == '0' || c == '1') {
-            ++entry.digits;
-            if (entry.digits <= static_cast<std::size_t>(MaxRowSize)) entry.row.push_back(c);
-        } else if (!IsSpace(c)) {
-            entry.error = RowEntryError::BadCharacter;
-            entry.position = position;
-            entry.character = text.substr(at, length);
-            entry.row.clear();
-            return entry;
-        }
-        at += length;
+void RowEntryReader::Read(std::string_view piece) {
+    if (bad_) {
+        tail_.append(piece.substr(0, LongestCharacter - std::min(tail_.size(), LongestCharacter)));
+        return;
     }
-    if (entry.digits == 0) {
+    for (std::size_t at = 0; at < piece.size(); ++at) {
+        const char c = piece[at];
+        if (c == '0' || c == '1') {
+            ++entry_.digits;
+            if (entry_.digits <= static_cast<std::size_t>(MaxRowSize)) entry_.row.push_back(c);
+        } else if (!IsSpace(c)) {
+            bad_ = true;
+            entry_.offset = read_ + at;
+            tail_ = piece.substr(at, LongestCharacter);
+            return;
+        }
+    }
+    read_ += piece.size();
+}
+
+bool RowEntryReader::Decided() const {
+    return bad_ && tail_.size() >= LongestCharacter;
+}
+
+RowEntry RowEntryReader::Finish() const {
+    RowEntry entry = entry_;
+    if (bad_) {
+        entry.error = RowEntryError::BadCharacter;
+        entry.character = tail_.substr(0, CharacterLength(tail_, 0));
+    } else if (entry.digits == 0) {
         entry.error = RowEntryError::Empty;
     } else if (entry.digits < static_cast<std::size_t>(MinRowSize)) {
         entry.error = RowEntryError::TooShort;
@@ -54,6 +68,12 @@ RowEntry ReadRowEntry(std::string_view text) {
     }
     if (entry.error != RowEntryError::None) entry.row.clear();
     return entry;
+}
+
+RowEntry ReadRowEntry(std::string_view text) {
+    RowEntryReader reader;
+    reader.Read(text);
+    return reader.Finish();
 }
 
 }  // namespace quillot

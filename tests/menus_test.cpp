@@ -74,20 +74,6 @@ int Distance(const std::string& row) {
     return hint ? hint->distance : -1;
 }
 
-// The widgets learn of a change of the active window a little after the platform does.
-bool WaitUntilActive(QWidget* window) {
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
-}
-
-QPointer<quillot::RowEntryDialog> OpenRowDialog(Quillot& window) {
-    TypeKey(QStringLiteral("Ctrl+E"));
-    QPointer<quillot::RowEntryDialog> dialog = window.findChild<quillot::RowEntryDialog*>();
-    if (dialog == nullptr || !dialog->isVisible()) return nullptr;
-    dialog->activateWindow();
-    if (!WaitUntilActive(dialog)) return nullptr;
-    return dialog;
-}
-
 }  // namespace
 
 class MenusTest : public QObject {
@@ -408,13 +394,6 @@ void MenusTest::typedRows_data() {
                                  << "Редът има 9 цифри" + sizes << "";
     QTest::newRow("twenty-seven digits") << Row26 + "1" << false << false << ""
                                          << "Редът има 27 цифри" + sizes << "";
-    QTest::newRow("a paste of 100000 digits")
-        << QString(100000, QLatin1Char('1')) << false << false << ""
-        << "Редът има 100000 цифри" + sizes << "";
-    QTest::newRow("a paste of 100000 characters ending in a letter")
-        << QString(99999, QLatin1Char('0')) + "x" << false << false << ""
-        << "Знакът „x“ на позиция 100000 не е 0 или 1."
-        << "x";
     QTest::newRow("a letter") << "10110x1001" << true << false << ""
                               << "Знакът „x“ на позиция 6 не е 0 или 1."
                               << "x";

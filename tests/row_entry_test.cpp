@@ -25,8 +25,31 @@ TEST_P(RowEntryTest, ReadsDigitsOrSaysWhatIsWrong) {
     EXPECT_EQ(entry.error, c.error);
     EXPECT_EQ(entry.row, c.row);
     if (c.error == RowEntryError::BadCharacter) {
-        EXPECT_EQ(entry.position, c.position);
+        EXPECT_EQ(entry.offset + 1, c.position);
         EXPECT_EQ(std::string(entry.character), c.character);
+    }
+}
+
+// The text in pieces: byte by byte, and cut in two at every place (for short texts).
+TEST_P(RowEntryTest, PiecesCutAnywhereGiveTheAnswerForTheWhole) {
+    const EntryCase& c = GetParam();
+    const RowEntry whole = ReadRowEntry(c.text);
+    const auto same = [&](const RowEntry& entry, const std::string& how) {
+        EXPECT_EQ(entry.error, whole.error) << how;
+        EXPECT_EQ(entry.row, whole.row) << how;
+        EXPECT_EQ(entry.digits, whole.digits) << how;
+        EXPECT_EQ(entry.offset, whole.offset) << how;
+        EXPECT_EQ(entry.character, whole.character) << how;
+    };
+    RowEntryReader bytes;
+    for (const char b : c.text) bytes.Read(std::string_view(&b, 1));
+    same(bytes.Finish(), "byte by byte");
+    if (c.text.size() > 100) return;
+    for (std::size_t cut = 0; cut <= c.text.size(); ++cut) {
+        RowEntryReader halves;
+        halves.Read(std::string_view(c.text).substr(0, cut));
+        halves.Read(std::string_view(c.text).substr(cut));
+        same(halves.Finish(), "cut at " + std::to_string(cut));
     }
 }
 
@@ -66,6 +89,21 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"very_long_paste_with_a_bad_end", kLongPaste + "!", RowEntryError::BadCharacter,
                   "", 100001, "!"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST(RowEntryReader, IsDecidedOnceTheBadCharacterIsWhole) {
+    RowEntryReader reader;
+    reader.Read("0101 1\xEF\xBC");  // the first two bytes of a full-width one
+    EXPECT_FALSE(reader.Decided());
+    reader.Read("\x91");
+    EXPECT_FALSE(reader.Decided());  // a character has up to four bytes
+    reader.Read("1");
+    EXPECT_TRUE(reader.Decided());
+    reader.Read("x");
+    const RowEntry entry = reader.Finish();
+    EXPECT_EQ(entry.error, RowEntryError::BadCharacter);
+    EXPECT_EQ(entry.offset, 6u);
+    EXPECT_EQ(entry.character, "\xEF\xBC\x91");
+}
 
 TEST(RowEntry, CountsEveryDigitOfATooLongRow) {
     EXPECT_EQ(ReadRowEntry(kLongPaste).digits, 100000u);

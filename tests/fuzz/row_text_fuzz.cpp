@@ -16,6 +16,10 @@ void Require(bool ok, const char* what) {
     std::abort();
 }
 
+bool DigitOrSpace(char c) {
+    return c == '0' || c == '1' || c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -26,6 +30,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char c : text) digits += c == '0' || c == '1' ? 1 : 0;
     CandyGame game(SeededRandom(1));
 
+    // The same text in three pieces, cut where its first bytes say.
+    RowEntryReader reader;
+    const std::size_t first = size == 0 ? 0 : data[0] % (size + 1);
+    const std::size_t second = size < 2 ? size : first + data[1] % (size - first + 1);
+    reader.Read(text.substr(0, first));
+    reader.Read(text.substr(first, second - first));
+    reader.Read(text.substr(second));
+    const RowEntry pieces = reader.Finish();
+    Require(pieces.error == entry.error && pieces.row == entry.row &&
+                pieces.digits == entry.digits && pieces.offset == entry.offset &&
+                pieces.character == entry.character,
+            "pieces read otherwise than the whole");
+
     switch (entry.error) {
         case RowEntryError::None:
             Require(entry.row.size() >= MinRowSize && entry.row.size() <= MaxRowSize, "length");
@@ -33,14 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(game.LoadRow(entry.row) && game.Row() == entry.row, "the game refused it");
             break;
         case RowEntryError::BadCharacter: {
-            Require(entry.row.empty() && entry.position >= 1, "bad character report");
-            const auto offset = static_cast<std::size_t>(entry.character.data() - text.data());
-            Require(!entry.character.empty() && offset + entry.character.size() <= size,
-                    "the character lies outside the text");
-            const char c = entry.character[0];
-            Require(c != '0' && c != '1' && c != ' ' && c != '\t' && c != '\n' && c != '\r',
-                    "a digit or space reported as bad");
-            Require(entry.position <= offset + 1, "position past the character");
+            Require(entry.row.empty(), "bad character report");
+            const std::size_t offset = entry.offset;
+            Require(!entry.character.empty() && offset + entry.character.size() <= size &&
+                        text.substr(offset, entry.character.size()) == entry.character,
+                    "the character is not where the offset says");
+            Require(!DigitOrSpace(entry.character[0]), "a digit or space reported as bad");
+            for (std::size_t i = 0; i < offset; ++i) {
+                Require(DigitOrSpace(text[i]), "something other than digits and spaces before it");
+            }
             break;
         }
         case RowEntryError::Empty:

@@ -1,6 +1,6 @@
 // Shared by the window's tests: finding controls by name, clicking the size list as a user
-// would, and the check that every widget shows the model. The dealer of known rows comes
-// with it.
+// would, the check that every widget shows the model, and opening the row dialog. The dealer
+// of known rows comes with it.
 #pragma once
 
 #include <QAction>
@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -17,6 +18,7 @@
 #include "dealer.h"
 #include "geometry.h"
 #include "quillot.h"
+#include "row_entry_dialog.h"
 
 namespace quillot::testing_support {
 
@@ -104,6 +106,21 @@ inline void Show(Quillot& window) {
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// The widgets learn of a change of the active window a little after the platform does.
+inline bool WaitUntilActive(QWidget* window) {
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+// Opens the row dialog with its shortcut and makes it active; null when that fails.
+inline QPointer<quillot::RowEntryDialog> OpenRowDialog(Quillot& window) {
+    TypeKey(QStringLiteral("Ctrl+E"));
+    QPointer<quillot::RowEntryDialog> dialog = window.findChild<quillot::RowEntryDialog*>();
+    if (dialog == nullptr || !dialog->isVisible()) return nullptr;
+    dialog->activateWindow();
+    if (!WaitUntilActive(dialog)) return nullptr;
+    return dialog;
 }
 
 // The candies that show the picked face, leftmost first.
