@@ -13,6 +13,7 @@
 #include "candy_game.h"
 #include "quillot.h"
 #include "row_entry_dialog.h"
+#include "support/session_runner.h"
 #include "support/window_support.h"
 
 namespace {
@@ -182,7 +183,7 @@ void RowDialogTest::longTextsAreJudgedWhole() {
     Quillot window(dealer.Source());
     Show(window);
     if (QTest::currentTestFailed()) return;
-    QVERIFY(PerformClick(window, QStringLiteral("candy 2")));
+    Perform(window, QStringLiteral("candy 2"));
     const quillot::CandyGame& game = window.Game();
     const std::string rowBefore = game.Row();
     const int depthBefore = game.HistoryDepth();
@@ -336,7 +337,7 @@ void RowDialogTest::escapeRightAfterAPasteClosesTheDialog() {
     Quillot window(dealer.Source());
     Show(window);
     if (QTest::currentTestFailed()) return;
-    QVERIFY(PerformClick(window, QStringLiteral("candy 2")));
+    Perform(window, QStringLiteral("candy 2"));
     QPointer<quillot::RowEntryDialog> dialog = OpenRowDialog(window);
     QVERIFY(dialog != nullptr);
     auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("RowText"));
