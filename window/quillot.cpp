@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,8 +35,19 @@ const QColor WindowFace(192, 192, 255);
 const QColor TitleFace(255, 192, 128);
 const QColor UndoFace(255, 0, 0);
 
+// Times New Roman, or else the face made to its metrics. Only families that the font database
+// holds are asked for: a missing one would make fontconfig substitute it and sort its fallbacks.
 QFont SerifFont(int points) {
-    QFont font(QStringLiteral("Times New Roman"), points);
+    const QStringList installed = QFontDatabase::families();
+    QStringList families;
+    for (const QString& family :
+         {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")}) {
+        if (installed.contains(family)) families << family;
+    }
+    if (families.isEmpty()) families << QStringLiteral("Times New Roman");
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSize(points);
     font.setStyleHint(QFont::Serif);
     return font;
 }
