@@ -2,11 +2,41 @@
 // loads the SVG machinery at run time. The same PNGs are compiled into the game and installed
 // for the desktop's icon theme.
 // Usage: render_picture SOURCE.svg TARGET.png SCALE
+#include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <cstdio>
+
+namespace {
+
+// The same pixels with a palette when they have at most 256 colours, else as they are: a
+// quarter of the data for the game to unpack at start-up, and nothing lost.
+QImage WithPaletteIfFew(const QImage& rendered) {
+    const QImage pixels = rendered.convertToFormat(QImage::Format_ARGB32);
+    QList<QRgb> colours;
+    QHash<QRgb, uchar> indexOf;
+    QImage indexed(pixels.size(), QImage::Format_Indexed8);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < pixels.width(); ++x) {
+            auto found = indexOf.constFind(row[x]);
+            if (found == indexOf.constEnd()) {
+                if (colours.size() == 256) return rendered;
+                found = indexOf.insert(row[x], static_cast<uchar>(colours.size()));
+                colours.append(row[x]);
+            }
+            out[x] = *found;
+        }
+    }
+    indexed.setColorTable(colours);
+    return indexed;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -26,7 +56,7 @@ int main(int argc, char** argv) {
         painter.setRenderHint(QPainter::Antialiasing);
         svg.render(&painter);
     }
-    if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    if (!WithPaletteIfFew(image).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
         std::fprintf(stderr, "render_picture: cannot write %s\n", argv[2]);
         return 1;
     }
