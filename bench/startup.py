@@ -5,6 +5,7 @@ reports the CLOCK_MONOTONIC time at the end of its first paint; the time measure
 spawn to that moment, so that teardown counts for none of them. Medians of interleaved runs,
 and the peak RSS of each, on the offscreen platform and on an Xvfb server that this script
 starts once for the whole run (with -noreset, so the server never resets between clients).
+Each program's loaded Qt plugins are listed first; an image plugin among them is an error.
 
 usage: startup.py BUILD_DIR [RUNS] [--platform offscreen|xcb ...]   (RUNS defaults to 30)"""
 
@@ -75,7 +76,10 @@ def quartiles(values):
 
 def measure(programs, env, runs):
     for name, program in programs.items():
-        print(f"  {name}: {plugins(program, env)}")
+        loaded = plugins(program, env)
+        print(f"  {name}: {loaded}")
+        if "imageformats/" in loaded:
+            raise RuntimeError(f"{program} loaded an image plugin at start-up")
         run_once(program, env)  # warms the page cache and the font caches
     samples = {name: ([], []) for name in programs}
     names = list(programs)
