@@ -1,7 +1,5 @@
-// A bare Qt window of the game's size: the yardstick for the game's start-up. Built with
-// QUILLOT_WITH_TEXT it also shows one line of text, which pays for the font database.
+// A bare Qt window of the game's size: the yardstick for the game's start-up.
 #include <QApplication>
-#include <QLabel>
 #include <QWidget>
 
 #include "first_paint.h"
@@ -11,10 +9,6 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setFixedSize(713, 353);
     window.setWindowTitle(QStringLiteral("Quillot"));
-#ifdef QUILLOT_WITH_TEXT
-    auto* text = new QLabel(QStringLiteral("Quillot"), &window);
-    text->move(104, 0);
-#endif
     new QuitAfterFirstPaint(&window);
     window.show();
     const int status = app.exec();

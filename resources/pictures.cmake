@@ -7,38 +7,32 @@ qt_add_executable(render_picture ${QUILLOT_RESOURCES_DIR}/render_picture.cpp)
 target_link_libraries(render_picture PRIVATE Qt6::Svg Qt6::Gui)
 quillot_warnings(render_picture)
 
-# quillot_pictures(target NAME...): renders NAME.svg at 1x and 2x, as raw pixels compiled into
-# target under :/quillot/ (NAME.argb, NAME@2x.argb) and as PNGs beside them for installing.
+# quillot_pictures(target NAME...): renders NAME.svg at 1x and 2x to NAME.png and NAME@2x.png in
+# pictures/ of this build folder, whence the icon theme installs them, and compiles them into
+# target under :/quillot/. They are stored as they are: PNG is compressed already.
 function(quillot_pictures target)
   set(pictures)
-  set(installed)
   foreach(name IN LISTS ARGN)
     foreach(scale 1 2)
-      foreach(kind argb png)
-        if(scale EQUAL 1)
-          set(file ${CMAKE_CURRENT_BINARY_DIR}/pictures/${name}.${kind})
-        else()
-          set(file ${CMAKE_CURRENT_BINARY_DIR}/pictures/${name}@${scale}x.${kind})
-        endif()
-        # The sanitizer build runs the renderer too; its leaks at exit are Qt's, not the game's.
-        add_custom_command(OUTPUT ${file}
-          COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/pictures
-          COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-                  $<TARGET_FILE:render_picture> ${QUILLOT_RESOURCES_DIR}/${name}.svg ${file} ${scale}
-          DEPENDS render_picture ${QUILLOT_RESOURCES_DIR}/${name}.svg
-          COMMENT "Rendering ${name}.svg at ${scale}x as ${kind}"
-          VERBATIM)
-        if(kind STREQUAL argb)
-          list(APPEND pictures ${file})
-        else()
-          list(APPEND installed ${file})
-        endif()
-      endforeach()
+      if(scale EQUAL 1)
+        set(file ${CMAKE_CURRENT_BINARY_DIR}/pictures/${name}.png)
+      else()
+        set(file ${CMAKE_CURRENT_BINARY_DIR}/pictures/${name}@${scale}x.png)
+      endif()
+      # The sanitizer build runs the renderer too; its leaks at exit are Qt's, not the game's.
+      add_custom_command(OUTPUT ${file}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/pictures
+        COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+                $<TARGET_FILE:render_picture> ${QUILLOT_RESOURCES_DIR}/${name}.svg ${file} ${scale}
+        DEPENDS render_picture ${QUILLOT_RESOURCES_DIR}/${name}.svg
+        COMMENT "Rendering ${name}.svg at ${scale}x"
+        VERBATIM)
+      list(APPEND pictures ${file})
     endforeach()
   endforeach()
   qt_add_resources(${target} quillot_pictures
     PREFIX /quillot
     BASE ${CMAKE_CURRENT_BINARY_DIR}/pictures
-    FILES ${pictures})
-  add_custom_target(${target}_installed_pictures ALL DEPENDS ${installed})
+    FILES ${pictures}
+    OPTIONS --no-compress)
 endfunction()

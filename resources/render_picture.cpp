@@ -1,16 +1,42 @@
-// Renders one SVG picture at a whole-number scale, at build time, so that the game never loads
-// the SVG machinery at run time. TARGET.png is a PNG (for the desktop's icon theme); any other
-// TARGET is raw pixels for the game itself: width and height as 32-bit little-endian numbers,
-// then premultiplied ARGB32 rows, which the game wraps without any image reader or plugin.
-// Usage: render_picture SOURCE.svg TARGET SCALE
-#include <QCoreApplication>
-#include <QFile>
+// Renders one SVG picture to PNG at a whole-number scale, at build time, so that the game never
+// loads the SVG machinery at run time. The same PNGs are compiled into the game and installed
+// for the desktop's icon theme.
+// Usage: render_picture SOURCE.svg TARGET.png SCALE
+#include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QtEndian>
 
 #include <cstdio>
+
+namespace {
+
+// The same pixels with a palette when they have at most 256 colours, else as they are: a
+// quarter of the data for the game to unpack at start-up, and nothing lost.
+QImage WithPaletteIfFew(const QImage& rendered) {
+    const QImage pixels = rendered.convertToFormat(QImage::Format_ARGB32);
+    QList<QRgb> colours;
+    QHash<QRgb, uchar> indexOf;
+    QImage indexed(pixels.size(), QImage::Format_Indexed8);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < pixels.width(); ++x) {
+            auto found = indexOf.constFind(row[x]);
+            if (found == indexOf.constEnd()) {
+                if (colours.size() == 256) return rendered;
+                found = indexOf.insert(row[x], static_cast<uchar>(colours.size()));
+                colours.append(row[x]);
+            }
+            out[x] = *found;
+        }
+    }
+    indexed.setColorTable(colours);
+    return indexed;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -30,18 +56,7 @@ int main(int argc, char** argv) {
         painter.setRenderHint(QPainter::Antialiasing);
         svg.render(&painter);
     }
-    const QString target = QString::fromLocal8Bit(argv[2]);
-    bool written = false;
-    if (target.endsWith(QLatin1String(".png"))) {
-        written = image.save(target, "PNG");
-    } else if (QFile raw(target); raw.open(QIODevice::WriteOnly)) {
-        const quint32 size[2] = {qToLittleEndian(static_cast<quint32>(image.width())),
-                                 qToLittleEndian(static_cast<quint32>(image.height()))};
-        written = raw.write(reinterpret_cast<const char*>(size), sizeof size) == sizeof size &&
-                  raw.write(reinterpret_cast<const char*>(image.constBits()),
-                            image.sizeInBytes()) == image.sizeInBytes();
-    }
-    if (!written) {
+    if (!WithPaletteIfFew(image).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
         std::fprintf(stderr, "render_picture: cannot write %s\n", argv[2]);
         return 1;
     }

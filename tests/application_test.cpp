@@ -1,23 +1,77 @@
-// What the game sets on the application before its window opens.
+// What the game sets on the application before it opens its window: the game's face for the
+// application, while the windows that Qt opens on its own keep the platform's fonts.
 #include <QApplication>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QToolTip>
+
+#include <memory>
 
 #include "application.h"
 
+namespace {
+
+// The face and size that a font comes out as on this machine.
+QString Shown(const QFont& font) {
+    const QFontInfo info(font);
+    return QStringLiteral("%1 %2pt").arg(info.family()).arg(info.pointSizeF());
+}
+
+}  // namespace
+
 class ApplicationTest : public QObject {
     Q_OBJECT
-
   private slots:
+    void initTestCase();
+    void qtWindowsKeepThePlatformFont();
+    void textBoxesStartInTheGameFace();
     void setsTheBuiltVersion();
+
+  private:
+    QString platformMenus_;
+    QString platformTips_;
+    std::unique_ptr<QTranslator> texts_;
 };
+
+void ApplicationTest::initTestCase() {
+    platformMenus_ = Shown(QApplication::font("QMenu"));
+    platformTips_ = Shown(QToolTip::font());
+    QCoreApplication::setApplicationVersion(QString());
+    texts_ = quillot::PrepareApplication();
+}
+
+// Regression: setting the game's face on the application left context menus and tooltips in
+// the face and size that the platform gives them.
+void ApplicationTest::qtWindowsKeepThePlatformFont() {
+    QWidget window;
+    window.setFont(quillot::SerifFont(12));
+    const std::unique_ptr<QMenu> menus[] = {
+        std::unique_ptr<QMenu>((new QPlainTextEdit(&window))->createStandardContextMenu()),
+        std::unique_ptr<QMenu>((new QLineEdit(&window))->createStandardContextMenu()),
+    };
+    for (const auto& menu : menus) {
+        menu->ensurePolished();  // as before it is shown
+        QCOMPARE(Shown(menu->font()), platformMenus_);
+    }
+    QCOMPARE(Shown(QToolTip::font()), platformTips_);
+}
+
+// A text box lays out its empty page in the application's font while it is made, before it
+// takes its window's: in the game's face, that needs no other face at start-up.
+void ApplicationTest::textBoxesStartInTheGameFace() {
+    QCOMPARE(Shown(QApplication::font()), Shown(quillot::SerifFont(12)));
+    QPlainTextEdit rules;
+    QCOMPARE(Shown(rules.document()->defaultFont()), Shown(quillot::SerifFont(12)));
+}
 
 // The version the build was made with (ctest passes it in QUILLOT_EXPECTED_VERSION) reaches the
 // application, where the About box reads it.
 void ApplicationTest::setsTheBuiltVersion() {
     const QString expected = qEnvironmentVariable("QUILLOT_EXPECTED_VERSION");
     QVERIFY2(!expected.isEmpty(), "QUILLOT_EXPECTED_VERSION is not set");
-    QCoreApplication::setApplicationVersion(QString());
-    const auto texts = quillot::PrepareApplication();
     QCOMPARE(QCoreApplication::applicationVersion(), expected);
 }
 

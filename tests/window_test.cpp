@@ -1,5 +1,7 @@
 // Drives the real game window with mouse clicks and keys and checks that its widgets show the
 // model: candy texts and faces, the count box, the play buttons, focus and layout.
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -146,7 +148,10 @@ void WindowTest::controlsAreNamedAndColoured() {
              (QList<QSize>{{73, 30}, {146, 60}}));
     QCOMPARE(Find<QPushButton>(window, QStringLiteral("Command1_1"))->icon().availableSizes(),
              (QList<QSize>{{73, 29}, {146, 58}}));
-    QCOMPARE(window.font().family(), QStringLiteral("Times New Roman"));
+    // The face is Times New Roman, or where that is missing the face made to its metrics.
+    const bool hasTimes = QFontDatabase::families().contains(QStringLiteral("Times New Roman"));
+    QCOMPARE(QFontInfo(window.font()).family(),
+             hasTimes ? QStringLiteral("Times New Roman") : QStringLiteral("Liberation Serif"));
     QCOMPARE(window.font().pointSize(), 12);
     QCOMPARE(Find<QLabel>(window, QStringLiteral("Label1_0"))->font().pointSize(), 24);
     QCOMPARE(window.centralWidget()->palette().color(QPalette::Window), QColor(192, 192, 255));

@@ -10,20 +10,18 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QResource>
 #include <QScreen>
-#include <QtEndian>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 
+#include "application.h"
 #include "candy_label.h"
 #include "geometry.h"
+#include "pictures.h"
 #include "play_button.h"
 #include "screen_place.h"
 #include "size_list.h"
@@ -31,13 +29,14 @@
 using quillot::geometry::ObjectName;
 using quillot::geometry::PixelRect;
 using quillot::geometry::PlaceOf;
+using quillot::Picture;
+using quillot::SerifFont;
 
 namespace {
 
 const QColor WindowFace(192, 192, 255);
 const QColor TitleFace(255, 192, 128);
 const QColor UndoFace(255, 0, 0);
-
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette colours = widget->palette();
@@ -59,34 +58,6 @@ QPushButton* MakeButton(QWidget* parent, const QColor& face, const QString& acce
     button->setAutoDefault(false);
     button->setAccessibleName(accessibleName);
     return button;
-}
-
-// One rendering of a picture from the resources: raw premultiplied ARGB32 pixels after their
-// width and height, wrapped as they are. Reading a PNG instead would load every image plugin.
-QPixmap RawPicture(const QString& path, qreal ratio) {
-    const QResource resource(path);
-    const QByteArray data = resource.uncompressedData();
-    quint32 size[2] = {0, 0};
-    if (data.size() < qsizetype(sizeof size)) return {};
-    std::memcpy(size, data.constData(), sizeof size);
-    const int width = static_cast<int>(qFromLittleEndian(size[0]));
-    const int height = static_cast<int>(qFromLittleEndian(size[1]));
-    if (data.size() != qsizetype(sizeof size) + qsizetype(width) * height * 4) return {};
-    const auto* pixels = reinterpret_cast<const uchar*>(data.constData() + sizeof size);
-    // A deep copy: the pixmap may share the image's buffer, and data goes out of scope.
-    QPixmap pixmap = QPixmap::fromImage(
-        QImage(pixels, width, height, width * 4, QImage::Format_ARGB32_Premultiplied).copy());
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
-}
-
-// A picture of the resources at 1x and 2x, so that it stays sharp on every screen.
-QIcon Picture(const QString& name) {
-    const QString base = QStringLiteral(":/quillot/") + name;
-    QIcon icon;
-    icon.addPixmap(RawPicture(base + QStringLiteral(".argb"), 1.0));
-    icon.addPixmap(RawPicture(base + QStringLiteral("@2x.argb"), 2.0));
-    return icon;
 }
 
 void SetIcon(QPushButton* button, const QString& name) {

@@ -35,8 +35,6 @@ class Quillot final : public QMainWindow {
     // The fonts at 100%: the window's and the candies', in points.
     static constexpr int WindowPoints = 12;
     static constexpr int CandyPoints = 24;
-    // The serif face of the window at a size in points.
-    static QFont SerifFont(qreal points);
 
     // random deals the rows; without one, start-up seeds a generator from the clock.
     explicit Quillot(quillot::RandomSource random = {}, QWidget* parent = nullptr);

@@ -12,11 +12,13 @@
 
 #include "candy_label.h"
 #include "quillot.h"
+#include "application.h"
 #include "result_panel.h"
 
 using quillot::geometry::PixelRect;
 using quillot::geometry::PlaceOf;
 using quillot::geometry::ZoomSteps;
+using quillot::SerifFont;
 
 namespace {
 
@@ -29,12 +31,6 @@ QSize Scaled(QSize size, int percent) {
 
 }  // namespace
 
-QFont Quillot::SerifFont(qreal points) {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(points);
-    font.setStyleHint(QFont::Serif);
-    return font;
-}
 
 void Quillot::BuildZoomMenu(QMenu* view) {
     AddAction(view, tr("&Увеличи"), {QKeySequence::ZoomIn, Qt::CTRL | Qt::Key_Equal},
