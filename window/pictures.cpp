@@ -36,4 +36,12 @@ QIcon Picture(const QString& name) {
     return icon;
 }
 
+QIcon ZoomedPicture(const QString& name, QSize size, qreal ratio) {
+    const QPixmap large = Rendering(QStringLiteral(":/quillot/") + name + QStringLiteral("@2x.png"), 1.0);
+    if (large.isNull()) return Picture(name);
+    QPixmap scaled = large.scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return QIcon(scaled);
+}
+
 }  // namespace quillot

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QSize>
 #include <QString>
 
 namespace quillot {
@@ -10,5 +11,9 @@ namespace quillot {
 // screen. Read by Qt's own PNG reader, which loads no image plugin; a picture that is missing
 // gives an icon with no sizes.
 QIcon Picture(const QString& name);
+
+// The picture at a size other than its own, for a zoomed window: its 2x rendering scaled
+// smoothly to size at the screen's pixel ratio.
+QIcon ZoomedPicture(const QString& name, QSize size, qreal ratio);
 
 }  // namespace quillot

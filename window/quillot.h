@@ -183,6 +183,7 @@ class Quillot final : public QMainWindow {
     };
     std::vector<Placed> placed_;  // every control but the candies, with its place
     int zoom_ = 100;
+    bool zoomedIcons_ = false;  // the arrows show their 2x pictures scaled to the zoom
     QList<QAction*> zoomSteps_;
 
     int cursor_ = 0;  // the candy under the keyboard cursor

@@ -13,6 +13,7 @@
 #include "candy_label.h"
 #include "quillot.h"
 #include "application.h"
+#include "pictures.h"
 #include "result_panel.h"
 
 using quillot::geometry::PixelRect;
@@ -22,8 +23,9 @@ using quillot::SerifFont;
 
 namespace {
 
-// The arrow pictures' sizes at 100%; above it, their 2x renderings are drawn.
+// The arrow pictures and their sizes at 100%; above it, their 2x renderings are drawn.
 constexpr std::array ArrowSizes{QSize(73, 30), QSize(73, 29)};
+const std::array ArrowNames{QStringLiteral("arrow_left"), QStringLiteral("arrow_right")};
 
 QSize Scaled(QSize size, int percent) {
     return QSize((size.width() * percent + 50) / 100, (size.height() * percent + 50) / 100);
@@ -97,8 +99,16 @@ void Quillot::SetZoom(int percent) {
         label1_[i]->setFont(SerifFont(CandyPoints * percent / 100.0));
     }
     for (std::size_t i = 0; i < ArrowSizes.size(); ++i) {
-        command1_[i]->setIconSize(Scaled(ArrowSizes[i], percent));
+        const QSize size = Scaled(ArrowSizes[i], percent);
+        command1_[i]->setIconSize(size);
+        if (percent > 100) {
+            command1_[i]->setIcon(
+                quillot::ZoomedPicture(ArrowNames[i], size, command1_[i]->devicePixelRatioF()));
+        } else if (zoomedIcons_) {
+            command1_[i]->setIcon(quillot::Picture(ArrowNames[i]));
+        }
     }
+    zoomedIcons_ = percent > 100;
     if (result_ != nullptr) result_->Refit();
     if (isVisible()) CentreOnScreen();
 }
