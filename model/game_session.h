@@ -99,6 +99,8 @@ class GameSession {
 
     // Whether the game is under way: a press made (or to redo) and the row not solved.
     bool InProgress() const;
+    // A row that came sorted, no press made yet: one press wins it.
+    bool DealtSorted() const { return game_.HistoryDepth() == 1 && game_.Solved(); }
     // The last game in progress that a deal or typed row replaced, if any.
     bool CanTakeBackDeal() const { return replaced_.has_value(); }
     // Brings that game back as it was: its history, picks, counter and help. The game it

@@ -144,7 +144,8 @@ void Quillot::ShowCoach() {
     distanceField_->setVisible(showDistance_->isChecked());
     if (showDistance_->isChecked()) {
         const int distance = session_.Distance();
-        const QString text = distance == 0 ? tr("Подредено") : tr("До решението: %1").arg(Moves(distance));
+        const QString text =
+            distance == 0 ? tr("Подредено") : tr("До решението: %1").arg(Moves(distance));
         distanceField_->setText(text);
         distanceField_->setAccessibleName(text);
     }
@@ -154,7 +155,7 @@ void Quillot::ShowCoach() {
 
     if (!session_.CanPlay()) {
         result_->ShowResult(ResultText());
-    } else if (game.HistoryDepth() == 1 && game.Solved()) {
+    } else if (session_.DealtSorted()) {
         result_->ShowNote(tr("Редът е подреден още при раздаването: едно натискане на стрелка го "
                              "завършва, а „Нов ред“ (F2) раздава друг."));
     } else {
