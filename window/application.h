@@ -1,14 +1,20 @@
 // What the game sets on the application before it opens its window.
 #pragma once
 
+#include <QFont>
 #include <QTranslator>
 
 #include <memory>
 
 namespace quillot {
 
-// Installs Qt's own texts in Bulgarian (when installed) and the game's style. Call once,
-// after the QApplication exists; keep the returned translator as long as the application.
+// The game's face at that size: Times New Roman, or else the face made to its metrics.
+QFont SerifFont(int points);
+
+// Installs Qt's own texts in Bulgarian (when installed), the game's style and its face as the
+// application's font; Qt's context menus and tooltips keep the platform's. Call once, after
+// the QApplication exists and before any window; keep the returned translator as long as the
+// application.
 std::unique_ptr<QTranslator> PrepareApplication();
 
 }  // namespace quillot

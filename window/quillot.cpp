@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QEvent>
 #include <QFont>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "application.h"
 #include "candy_label.h"
 #include "geometry.h"
 #include "pictures.h"
@@ -26,29 +26,13 @@ using quillot::geometry::ObjectName;
 using quillot::geometry::PixelRect;
 using quillot::geometry::PlaceOf;
 using quillot::Picture;
+using quillot::SerifFont;
 
 namespace {
 
 const QColor WindowFace(192, 192, 255);
 const QColor TitleFace(255, 192, 128);
 const QColor UndoFace(255, 0, 0);
-
-// Times New Roman, or else the face made to its metrics. Only families that the font database
-// holds are asked for: a missing one would make fontconfig substitute it and sort its fallbacks.
-QFont SerifFont(int points) {
-    const QStringList installed = QFontDatabase::families();
-    QStringList families;
-    for (const QString& family :
-         {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")}) {
-        if (installed.contains(family)) families << family;
-    }
-    if (families.isEmpty()) families << QStringLiteral("Times New Roman");
-    QFont font;
-    font.setFamilies(families);
-    font.setPointSize(points);
-    font.setStyleHint(QFont::Serif);
-    return font;
-}
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette colours = widget->palette();

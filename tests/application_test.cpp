@@ -1,0 +1,68 @@
+// What the game sets on the application before it opens its window: the game's face for the
+// application, while the windows that Qt opens on its own keep the platform's fonts.
+#include <QApplication>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolTip>
+
+#include <memory>
+
+#include "application.h"
+
+namespace {
+
+// The face and size that a font comes out as on this machine.
+QString Shown(const QFont& font) {
+    const QFontInfo info(font);
+    return QStringLiteral("%1 %2pt").arg(info.family()).arg(info.pointSizeF());
+}
+
+}  // namespace
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void qtWindowsKeepThePlatformFont();
+    void textBoxesStartInTheGameFace();
+
+  private:
+    QString platformMenus_;
+    QString platformTips_;
+    std::unique_ptr<QTranslator> texts_;
+};
+
+void ApplicationTest::initTestCase() {
+    platformMenus_ = Shown(QApplication::font("QMenu"));
+    platformTips_ = Shown(QToolTip::font());
+    texts_ = quillot::PrepareApplication();
+}
+
+// Regression: context menus and tooltips keep the platform's font under the game's own.
+void ApplicationTest::qtWindowsKeepThePlatformFont() {
+    QWidget window;
+    window.setFont(quillot::SerifFont(12));
+    const std::unique_ptr<QMenu> menus[] = {
+        std::unique_ptr<QMenu>((new QPlainTextEdit(&window))->createStandardContextMenu()),
+        std::unique_ptr<QMenu>((new QLineEdit(&window))->createStandardContextMenu()),
+    };
+    for (const auto& menu : menus) {
+        menu->ensurePolished();  // as before it is shown
+        QCOMPARE(Shown(menu->font()), platformMenus_);
+    }
+    QCOMPARE(Shown(QToolTip::font()), platformTips_);
+}
+
+// A text box lays out its empty page in the application's font while it is made, before it
+// takes its window's: in the game's face, that needs no other face at start-up.
+void ApplicationTest::textBoxesStartInTheGameFace() {
+    QCOMPARE(Shown(QApplication::font()), Shown(quillot::SerifFont(12)));
+    QPlainTextEdit rules;
+    QCOMPARE(Shown(rules.document()->defaultFont()), Shown(quillot::SerifFont(12)));
+}
+
+QTEST_MAIN(ApplicationTest)
+#include "application_test.moc"
