@@ -94,6 +94,11 @@ def measure(programs, env, runs):
     return samples
 
 
+def paired(samples, name, base):
+    """The median of each round's own ratio: drift in the machine's load cancels out."""
+    return statistics.median(a / b for a, b in zip(samples[name][0], samples[base][0]))
+
+
 def report(platform, samples, runs):
     t = {k: quartiles(v[0]) for k, v in samples.items()}
     m = {k: statistics.median(v[1]) / 1024 for k, v in samples.items()}
@@ -102,9 +107,10 @@ def report(platform, samples, runs):
         print(f"  {name}: first paint {median:6.1f} ms (quartiles {q1:.1f}..{q3:.1f}), "
               f"peak RSS {m[name]:.1f} MiB")
     print(f"{platform}: game/bare {t['game'][1] / t['bare'][1]:.3f}, "
-          f"game/text {t['game'][1] / t['text'][1]:.3f}; peak RSS game/text "
-          f"{m['game'] / m['text']:.3f}, game/bare {m['game'] / m['bare']:.3f}  "
-          f"(medians of {runs} runs each)")
+          f"game/text {t['game'][1] / t['text'][1]:.3f} (round by round "
+          f"{paired(samples, 'game', 'bare'):.3f}, {paired(samples, 'game', 'text'):.3f}); "
+          f"peak RSS game/text {m['game'] / m['text']:.3f}, game/bare {m['game'] / m['bare']:.3f}"
+          f"  (medians of {runs} runs each)")
 
 
 def main():
