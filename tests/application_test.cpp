@@ -43,8 +43,7 @@ void ApplicationTest::initTestCase() {
     texts_ = quillot::PrepareApplication();
 }
 
-// Regression: setting the game's face on the application left context menus and tooltips in
-// the face and size that the platform gives them.
+// Regression: context menus and tooltips keep the platform's font under the game's own.
 void ApplicationTest::qtWindowsKeepThePlatformFont() {
     QWidget window;
     window.setFont(quillot::SerifFont(12));
