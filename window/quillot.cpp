@@ -60,8 +60,9 @@ QPushButton* MakeButton(QWidget* parent, const QColor& face, const QString& acce
     return button;
 }
 
-void SetIcon(QPushButton* button, const QString& name) {
+void SetIcon(QPushButton* button, const QString& name, QSize size) {
     button->setIcon(Picture(name));
+    button->setIconSize(size);
 }
 
 std::uint64_t ClockSeed() {
@@ -80,7 +81,6 @@ Quillot::Quillot(quillot::RandomSource random, QWidget* parent)
     setFont(SerifFont(WindowPoints));
     BuildClientArea();
     BuildMenus();
-    SetZoom(zoom_);
     // The window takes the size of the client area and of its bars, and keeps it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ShowModel();
@@ -131,10 +131,10 @@ void Quillot::BuildClientArea() {
 void Quillot::BuildButtons() {
     command1_[LeftButton] = MakeButton(client_, TitleFace, tr("Наляво"));
     PlaceControl(command1_[LeftButton], PlaceOf("Command1", LeftButton));
-    SetIcon(command1_[LeftButton], QStringLiteral("arrow_left"));
+    SetIcon(command1_[LeftButton], QStringLiteral("arrow_left"), QSize(73, 30));
     command1_[RightButton] = MakeButton(client_, TitleFace, tr("Надясно"));
     PlaceControl(command1_[RightButton], PlaceOf("Command1", RightButton));
-    SetIcon(command1_[RightButton], QStringLiteral("arrow_right"));
+    SetIcon(command1_[RightButton], QStringLiteral("arrow_right"), QSize(73, 29));
     command1_[UndoButton] = MakeButton(client_, UndoFace, tr("Undo - ход назад"));
     PlaceControl(command1_[UndoButton], PlaceOf("Command1", UndoButton));
     command1_[UndoButton]->setText(tr("Undo - ход назад"));

@@ -66,6 +66,7 @@ void Quillot::BuildCoach(QMenu* game, QMenu* help) {
     QMenu* byDifficulty = game->addMenu(tr("Нов ред по &трудност"));
     byDifficulty->setObjectName(QStringLiteral("DifficultyMenu"));
     byDifficulty->setAccessibleName(tr("Нов ред по трудност"));
+    byDifficulty->setFont(font());
     AddAction(byDifficulty, tr("&лесен"), {}, &Quillot::NewEasyRow);
     AddAction(byDifficulty, tr("&среден"), {}, &Quillot::NewMediumRow);
     AddAction(byDifficulty, tr("&труден"), {}, &Quillot::NewHardRow);

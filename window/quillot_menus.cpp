@@ -82,6 +82,7 @@ void Quillot::BuildMenus() {
     QMenu* view = menuBar()->addMenu(tr("&Мащаб"));
     view->setObjectName(QStringLiteral("ZoomMenu"));
     view->setAccessibleName(tr("Мащаб"));
+    view->setFont(font());
     BuildZoomMenu(view);
 
     QMenu* help = menuBar()->addMenu(tr("&Помощ"));

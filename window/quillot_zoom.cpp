@@ -23,7 +23,8 @@ using quillot::SerifFont;
 
 namespace {
 
-// The arrow pictures and their sizes at 100%; above it, their 2x renderings are drawn.
+// The arrow pictures and their sizes at 100% (as the window starts with them); above it, their
+// 2x renderings are drawn.
 constexpr std::array ArrowSizes{QSize(73, 30), QSize(73, 29)};
 const std::array ArrowNames{QStringLiteral("arrow_left"), QStringLiteral("arrow_right")};
 
