@@ -26,6 +26,8 @@ using namespace quillot::testing_support;
 
 const QString Row = QStringLiteral("1011001001");      // 3 moves at best
 const QString OneMove = QStringLiteral("1100000111");  // 0 R solves it
+const QString HowTo = QStringLiteral(
+    "Щракнете два съседни бонбона и ги преместете в единия край на реда с бутоните със стрелки.");
 
 QString Panel(const Quillot& window) {
     return Find<quillot::ResultPanel>(window, QStringLiteral("ResultPanel"))->Text();
@@ -56,9 +58,11 @@ void CoachTest::winResultStaysUntilTheNextRow() {
     Dealer dealer(OneMove + Row);
     Quillot window(dealer.Source());
     Show(window);
-    QVERIFY(Panel(window).isEmpty());
+    QCOMPARE(Panel(window), HowTo);  // until the first press
     QCOMPARE(Field(window, "MovesField"), QStringLiteral("Ходове: 0"));
-    PerformSteps(window, {"candy 0", "candy 1", "left", "candy 0", "candy 1", "right"});
+    PerformSteps(window, {"candy 0", "candy 1", "left"});
+    QVERIFY(Panel(window).isEmpty());
+    PerformSteps(window, {"candy 0", "candy 1", "right"});
     const QString won =
         QStringLiteral("Подредено с 2 хода. Най-краткото решение: 1 ход. Без подсказки.");
     QCOMPARE(Panel(window), won);
@@ -77,7 +81,7 @@ void CoachTest::winResultStaysUntilTheNextRow() {
 
     QTest::mouseClick(Find<QPushButton>(window, QStringLiteral("ResultNewRow")), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(window.Game().Row()), Row);
-    QVERIFY(Panel(window).isEmpty());
+    QCOMPARE(Panel(window), HowTo);
     QCOMPARE(Field(window, "MovesField"), QStringLiteral("Ходове: 0"));
 }
 

@@ -52,9 +52,6 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
     layout->setContentsMargins(8, 3, 8, 3);
     layout->addWidget(text_, 1);
     layout->addWidget(actions_);
-    QSizePolicy keep = actions_->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    actions_->setSizePolicy(keep);
     Refit();
     actions_->hide();
 }
