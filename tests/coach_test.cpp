@@ -26,8 +26,6 @@ using namespace quillot::testing_support;
 
 const QString Row = QStringLiteral("1011001001");      // 3 moves at best
 const QString OneMove = QStringLiteral("1100000111");  // 0 R solves it
-const QString HowTo = QStringLiteral(
-    "Щракнете два съседни бонбона и ги преместете в единия край на реда с бутоните със стрелки.");
 
 QString Panel(const Quillot& window) {
     return Find<quillot::ResultPanel>(window, QStringLiteral("ResultPanel"))->Text();
@@ -58,11 +56,9 @@ void CoachTest::winResultStaysUntilTheNextRow() {
     Dealer dealer(OneMove + Row);
     Quillot window(dealer.Source());
     Show(window);
-    QCOMPARE(Panel(window), HowTo);  // until the first press
-    QCOMPARE(Field(window, "MovesField"), QStringLiteral("Ходове: 0"));
-    PerformSteps(window, {"candy 0", "candy 1", "left"});
     QVERIFY(Panel(window).isEmpty());
-    PerformSteps(window, {"candy 0", "candy 1", "right"});
+    QCOMPARE(Field(window, "MovesField"), QStringLiteral("Ходове: 0"));
+    PerformSteps(window, {"candy 0", "candy 1", "left", "candy 0", "candy 1", "right"});
     const QString won =
         QStringLiteral("Подредено с 2 хода. Най-краткото решение: 1 ход. Без подсказки.");
     QCOMPARE(Panel(window), won);
@@ -81,7 +77,7 @@ void CoachTest::winResultStaysUntilTheNextRow() {
 
     QTest::mouseClick(Find<QPushButton>(window, QStringLiteral("ResultNewRow")), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(window.Game().Row()), Row);
-    QCOMPARE(Panel(window), HowTo);
+    QVERIFY(Panel(window).isEmpty());
     QCOMPARE(Field(window, "MovesField"), QStringLiteral("Ходове: 0"));
 }
 

@@ -159,9 +159,6 @@ void Quillot::ShowCoach() {
     } else if (session_.DealtSorted()) {
         result_->ShowNote(tr("Редът е подреден още при раздаването: едно натискане на стрелка го "
                              "завършва, а „Нов ред“ (F2) раздава друг."));
-    } else if (!session_.InProgress()) {
-        result_->ShowNote(tr("Щракнете два съседни бонбона и ги преместете в единия край на реда "
-                             "с бутоните със стрелки."));
     } else {
         result_->ShowNote(QString());
     }
