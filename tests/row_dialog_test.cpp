@@ -34,6 +34,27 @@ QString Spaced(const QString& row, int spaces) {
     return text;
 }
 
+// The game window dealt Row, shown, with the row dialog opened after the steps: its text box
+// and its message. Open() is false when a part is missing.
+struct DialogOnRow {
+    Dealer dealer{Row};
+    Quillot window{dealer.Source()};
+    QPointer<quillot::RowEntryDialog> dialog;
+    QLineEdit* edit = nullptr;
+    QLabel* message = nullptr;
+
+    bool Open(const QStringList& steps = {}) {
+        Show(window);
+        PerformSteps(window, steps);
+        if (QTest::currentTestFailed()) return false;
+        dialog = OpenRowDialog(window);
+        if (dialog == nullptr) return false;
+        edit = dialog->findChild<QLineEdit*>(QStringLiteral("RowText"));
+        message = dialog->findChild<QLabel*>(QStringLiteral("RowMessage"));
+        return edit != nullptr && message != nullptr;
+    }
+};
+
 // Clipboard data that counts how often it is read.
 class CountedReads final : public QMimeData {
   public:
@@ -179,20 +200,15 @@ void RowDialogTest::longTextsAreJudgedWhole() {
     QFETCH(QString, message);
     QFETCH(QString, row);
 
-    Dealer dealer(Row);
-    Quillot window(dealer.Source());
-    Show(window);
-    if (QTest::currentTestFailed()) return;
-    Perform(window, QStringLiteral("candy 2"));
+    DialogOnRow at;
+    QVERIFY(at.Open({"candy 2"}));
+    Quillot& window = at.window;
+    QPointer<quillot::RowEntryDialog>& dialog = at.dialog;
+    QLineEdit* edit = at.edit;
+    const QLabel* shown = at.message;
     const quillot::CandyGame& game = window.Game();
     const std::string rowBefore = game.Row();
     const int depthBefore = game.HistoryDepth();
-
-    QPointer<quillot::RowEntryDialog> dialog = OpenRowDialog(window);
-    QVERIFY(dialog != nullptr);
-    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("RowText"));
-    const auto* shown = dialog->findChild<QLabel*>(QStringLiteral("RowMessage"));
-    QVERIFY(edit != nullptr && shown != nullptr);
     QTest::keyClicks(edit, typed);
     bool dropAccepted = false;
     if (!Put(edit, text, way, &dropAccepted)) QSKIP("this platform has no such way to paste");
@@ -226,7 +242,7 @@ void RowDialogTest::longTextsAreJudgedWhole() {
     QCOMPARE(game.Row(), rowBefore);
     QCOMPARE(game.HistoryDepth(), depthBefore);
     QCOMPARE(game.FirstPick(), 2);
-    QCOMPARE(dealer.Draws(), 10);
+    QCOMPARE(at.dealer.Draws(), 10);
 }
 
 void RowDialogTest::textsThatFitGoInAsTheyAre_data() {
@@ -270,15 +286,12 @@ void RowDialogTest::textsThatFitGoInAsTheyAre() {
     QFETCH(QString, message);
     QFETCH(QString, selected);
 
-    Dealer dealer(Row);
-    Quillot window(dealer.Source());
-    Show(window);
-    if (QTest::currentTestFailed()) return;
-    QPointer<quillot::RowEntryDialog> dialog = OpenRowDialog(window);
-    QVERIFY(dialog != nullptr);
-    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("RowText"));
-    const auto* shown = dialog->findChild<QLabel*>(QStringLiteral("RowMessage"));
-    QVERIFY(edit != nullptr && shown != nullptr);
+    DialogOnRow at;
+    QVERIFY(at.Open());
+    Quillot& window = at.window;
+    QPointer<quillot::RowEntryDialog>& dialog = at.dialog;
+    QLineEdit* edit = at.edit;
+    const QLabel* shown = at.message;
     QTest::keyClicks(edit, typed);
     if (selectTyped) QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     if (!pasted.isEmpty()) {
@@ -315,14 +328,11 @@ void RowDialogTest::keysRightAfterAPasteActAfterIt() {
     QFETCH(QString, typed);
     QFETCH(QString, row);
 
-    Dealer dealer(Row);
-    Quillot window(dealer.Source());
-    Show(window);
-    if (QTest::currentTestFailed()) return;
-    QPointer<quillot::RowEntryDialog> dialog = OpenRowDialog(window);
-    QVERIFY(dialog != nullptr);
-    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("RowText"));
-    QVERIFY(edit != nullptr);
+    DialogOnRow at;
+    QVERIFY(at.Open());
+    Quillot& window = at.window;
+    QPointer<quillot::RowEntryDialog>& dialog = at.dialog;
+    QLineEdit* edit = at.edit;
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClicks(edit, typed);
@@ -333,15 +343,11 @@ void RowDialogTest::keysRightAfterAPasteActAfterIt() {
 
 // Escape closes the dialog even while a huge paste is still on its way.
 void RowDialogTest::escapeRightAfterAPasteClosesTheDialog() {
-    Dealer dealer(Row);
-    Quillot window(dealer.Source());
-    Show(window);
-    if (QTest::currentTestFailed()) return;
-    Perform(window, QStringLiteral("candy 2"));
-    QPointer<quillot::RowEntryDialog> dialog = OpenRowDialog(window);
-    QVERIFY(dialog != nullptr);
-    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("RowText"));
-    QVERIFY(edit != nullptr);
+    DialogOnRow at;
+    QVERIFY(at.Open({"candy 2"}));
+    Quillot& window = at.window;
+    QPointer<quillot::RowEntryDialog>& dialog = at.dialog;
+    QLineEdit* edit = at.edit;
     QGuiApplication::clipboard()->setText(QString(20'000'000, QLatin1Char('1')));
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Return);
@@ -355,14 +361,9 @@ void RowDialogTest::escapeRightAfterAPasteClosesTheDialog() {
 
 // Opening the text box's menu offers Paste without reading the text, however long it is.
 void RowDialogTest::theMenuOpensWithoutReadingTheClipboard() {
-    Dealer dealer(Row);
-    Quillot window(dealer.Source());
-    Show(window);
-    if (QTest::currentTestFailed()) return;
-    QPointer<quillot::RowEntryDialog> dialog = OpenRowDialog(window);
-    QVERIFY(dialog != nullptr);
-    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("RowText"));
-    QVERIFY(edit != nullptr);
+    DialogOnRow open;
+    QVERIFY(open.Open());
+    QLineEdit* edit = open.edit;
     auto* clipboard = new CountedReads;
     clipboard->setText(Row);
     QGuiApplication::clipboard()->setMimeData(clipboard);
