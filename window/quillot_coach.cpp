@@ -133,7 +133,8 @@ QString Quillot::ResultText() const {
 void Quillot::ShowCoach() {
     if (result_ == nullptr) return;
     // An open review follows the game.
-    if (auto* review = findChild<quillot::ReviewWindow*>(); review && review->isVisible()) {
+    if (auto* review = findChild<quillot::ReviewWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        review != nullptr && review->isVisible()) {
         review->Refresh();
     }
     const quillot::CandyGame& game = Game();
