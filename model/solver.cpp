@@ -46,6 +46,25 @@ Move StepCloser(std::uint32_t row, int n, int residue) {
     std::abort();
 }
 
+// Walks a solver row down to sorted, one step closer at a time, handing each move to step;
+// returns the number of moves, the row's distance. No row needs n moves: a longer walk could
+// only come from a table that is not the one built for this program.
+template <typename Step>
+int WalkToSorted(std::string_view row, Step step) {
+    const int n = static_cast<int>(row.size());
+    std::uint32_t bits = RowBits(row);
+    int distance = 0;
+    for (int residue = Residue(bits, n); !st::IsSorted(bits, n);
+         residue = (residue + 4) % st::Modulus) {
+        if (distance == n) std::abort();
+        const Move move = StepCloser(bits, n, residue);
+        step(move);
+        bits = Apply(bits, n, move);
+        ++distance;
+    }
+    return distance;
+}
+
 }  // namespace
 
 bool IsSolverRow(std::string_view row) {
@@ -57,33 +76,16 @@ bool IsSolverRow(std::string_view row) {
 
 std::optional<Hint> FindHint(std::string_view row) {
     if (!IsSolverRow(row)) return std::nullopt;
-    const int n = static_cast<int>(row.size());
-    std::uint32_t bits = RowBits(row);
     Hint hint;
-    // The distance is the length of the walk down to a sorted row. No row needs n moves; a longer
-    // walk could only come from a table that is not the one built for this program.
-    for (int residue = Residue(bits, n); !st::IsSorted(bits, n);
-         residue = (residue + 4) % st::Modulus) {
-        if (hint.distance == n) std::abort();
-        const Move move = StepCloser(bits, n, residue);
+    hint.distance = WalkToSorted(row, [&hint](Move move) {
         if (!hint.move) hint.move = move;
-        bits = Apply(bits, n, move);
-        ++hint.distance;
-    }
+    });
     return hint;
 }
 
 std::vector<Move> ShortestSolution(std::string_view row) {
     std::vector<Move> moves;
-    if (!IsSolverRow(row)) return moves;
-    const int n = static_cast<int>(row.size());
-    std::uint32_t bits = RowBits(row);
-    for (int residue = Residue(bits, n); !st::IsSorted(bits, n);
-         residue = (residue + 4) % st::Modulus) {
-        if (moves.size() == row.size()) std::abort();  // as in FindHint: not this program's table
-        moves.push_back(StepCloser(bits, n, residue));
-        bits = Apply(bits, n, moves.back());
-    }
+    if (IsSolverRow(row)) WalkToSorted(row, [&moves](Move move) { moves.push_back(move); });
     return moves;
 }
 
