@@ -139,27 +139,26 @@ int GameSession::Distance() const {
     return DistanceOf(game_.Row());
 }
 
+PressRecord GameSession::PressAt(std::size_t i) const {
+    const Snapshot& entry = game_.History()[i];
+    return PressRecord{.moved = entry.moved,
+                       .move = entry.move,
+                       .before = EntryDistance(i - 1),
+                       .after = EntryDistance(i)};
+}
+
 std::vector<PressRecord> GameSession::Presses() const {
-    const std::span<const Snapshot> entries = game_.History();
+    const std::size_t entries = game_.History().size();
     std::vector<PressRecord> presses;
-    presses.reserve(entries.size());
-    for (std::size_t i = 1; i < entries.size(); ++i) {
-        presses.push_back(PressRecord{.moved = entries[i].moved,
-                                      .move = entries[i].move,
-                                      .before = EntryDistance(i - 1),
-                                      .after = EntryDistance(i)});
-    }
+    presses.reserve(entries);
+    for (std::size_t i = 1; i < entries; ++i) presses.push_back(PressAt(i));
     return presses;
 }
 
 std::optional<PressRecord> GameSession::LastPress() const {
-    const std::span<const Snapshot> entries = game_.History();
-    if (entries.size() < 2) return std::nullopt;
-    const std::size_t last = entries.size() - 1;
-    return PressRecord{.moved = entries[last].moved,
-                       .move = entries[last].move,
-                       .before = EntryDistance(last - 1),
-                       .after = EntryDistance(last)};
+    const std::size_t entries = game_.History().size();
+    if (entries < 2) return std::nullopt;
+    return PressAt(entries - 1);
 }
 
 }  // namespace quillot

@@ -137,6 +137,8 @@ class GameSession {
 
     // Picks the pair of a shortest solution as two clicks would; nothing while play is locked.
     std::optional<Advice> NextStep();
+    // History entry i (from 1) as a press with the distances around it.
+    PressRecord PressAt(std::size_t i) const;
     // The distance of history entry i (0 is the starting row), kept once found.
     int EntryDistance(std::size_t i) const;
     // Before a deal or a typed row: puts a game in progress aside.
