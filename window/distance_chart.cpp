@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "wording.h"
+
 namespace quillot {
 
 namespace {
@@ -35,10 +37,6 @@ QPen Cosmetic(const QPainter& painter, const QColor& colour, double width,
              Qt::RoundJoin);
     pen.setCosmetic(true);
     return pen;
-}
-
-QString Moves(int n) {
-    return n == 1 ? DistanceChart::tr("1 ход") : DistanceChart::tr("%1 хода").arg(n);
 }
 
 }  // namespace
@@ -412,7 +410,7 @@ void DistanceChart::Describe() {
                     .arg(review.largest)
                     .arg(review.distances.back());
     }
-    text += tr(". Най-краткият път е %1.").arg(Moves(review.par));
+    text += tr(". Най-краткият път е %1.").arg(MovesText(review.par));
     if (review.firstMistake) {
         text += tr(" Грешки: %1, първата при натискане %2.")
                     .arg(review.mistakes)

@@ -17,12 +17,11 @@
 #include "result_panel.h"
 #include "review_window.h"
 #include "size_list.h"
+#include "wording.h"
 
 namespace {
 
-QString Moves(int count) {
-    return count == 1 ? Quillot::tr("1 ход") : Quillot::tr("%1 хода").arg(count);
-}
+using quillot::MovesText;
 
 QString Left(int count) {
     return count == 1 ? Quillot::tr("остава 1") : Quillot::tr("остават %1").arg(count);
@@ -127,7 +126,7 @@ QString Quillot::ResultText() const {
                            : tr("С %1 стъпки от решението.").arg(steps);
     }
     return tr("Подредено с %1. Най-краткото решение: %2. %3")
-        .arg(Moves(Game().MoveCount()), Moves(session_.Par()), help);
+        .arg(MovesText(Game().MoveCount()), MovesText(session_.Par()), help);
 }
 
 void Quillot::ShowCoach() {
@@ -147,7 +146,7 @@ void Quillot::ShowCoach() {
     if (showDistance_->isChecked()) {
         const int distance = session_.Distance();
         const QString text =
-            distance == 0 ? tr("Подредено") : tr("До решението: %1").arg(Moves(distance));
+            distance == 0 ? tr("Подредено") : tr("До решението: %1").arg(MovesText(distance));
         distanceField_->setText(text);
         distanceField_->setAccessibleName(text);
     }
@@ -179,7 +178,7 @@ void Quillot::SayVerdict() {
             Say(tr("Без напредък: %1.").arg(Left(press->after)));
             return;
         case quillot::Verdict::Mistake:
-            Say(tr("Грешка: решението се удължи с %1.").arg(Moves(press->Cost())));
+            Say(tr("Грешка: решението се удължи с %1.").arg(MovesText(press->Cost())));
             return;
     }
 }
@@ -252,7 +251,7 @@ void Quillot::ShowStatistics() {
         any = true;
         lines << tr("  %1 бонбона: %2 при най-кратко %3")
                      .arg(n)
-                     .arg(Moves(best->moves), Moves(best->par));
+                     .arg(MovesText(best->moves), MovesText(best->par));
     }
     if (!any) lines << tr("  още няма подреден ред");
     QWidget* window = TextWindow(this, QStringLiteral("StatisticsDialog"), tr("Статистика"),

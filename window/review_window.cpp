@@ -11,6 +11,7 @@
 
 #include "candy_label.h"
 #include "distance_chart.h"
+#include "wording.h"
 
 namespace quillot {
 
@@ -221,10 +222,8 @@ void ReviewWindow::ShowSummary() {
         summary_->setText(tr("Още няма игра."));
         return;
     }
-    const QString shortest =
-        review_.par == 1 ? tr("1 ход") : tr("%1 хода").arg(review_.par);
     QString text = tr("Най-краткото решение: %1. Натискания: %2, ")
-                       .arg(shortest)
+                       .arg(MovesText(review_.par))
                        .arg(review_.presses.size());
     if (review_.firstMistake) {
         text += tr("грешки: %1 (първата при натискане %2).")
