@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "median_report.h"
+#include "qt_bench_support.h"
 
 #include <algorithm>
 #include <memory>
@@ -39,16 +39,16 @@ std::unique_ptr<GameSession> Played(int presses) {
     return session;
 }
 
-// Counts paint events, to make sure each measured round painted.
-class PaintCounter : public QObject {
-  public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
+// The review of a game of that many presses, open over a window of its own.
+struct ShownReview {
+    explicit ShownReview(int presses) : session(Played(presses)), review(*session, &parent) {
+        review.show();
+    }
+    QWidget parent;
+    std::unique_ptr<GameSession> session;
+    ReviewWindow review;
+};
 
 }  // namespace
 
@@ -105,11 +105,9 @@ void ReviewBench::drawChart_data() {
 // One paint of the chart alone, as a resize or a new choice of step causes.
 void ReviewBench::drawChart() {
     QFETCH(int, presses);
-    QWidget parent;
-    const std::unique_ptr<GameSession> session = Played(presses);
-    ReviewWindow review(*session, &parent);
-    review.show();
-    if (!QTest::qWaitForWindowExposed(&review)) QFAIL("the review was never shown");
+    ShownReview shown(presses);
+    if (!QTest::qWaitForWindowExposed(&shown.review)) QFAIL("the review was never shown");
+    ReviewWindow& review = shown.review;
     auto* chart = review.findChild<DistanceChart*>();
     PaintCounter counter;
     chart->installEventFilter(&counter);
@@ -132,11 +130,10 @@ void ReviewBench::refreshAfterAPress_data() {
 // One press more while the review is open: Refresh and the repaint it causes.
 void ReviewBench::refreshAfterAPress() {
     QFETCH(int, presses);
-    QWidget parent;
-    const std::unique_ptr<GameSession> session = Played(presses);
-    ReviewWindow review(*session, &parent);
-    review.show();
-    if (!QTest::qWaitForWindowExposed(&review)) QFAIL("the review was never shown");
+    ShownReview shown(presses);
+    if (!QTest::qWaitForWindowExposed(&shown.review)) QFAIL("the review was never shown");
+    GameSession* session = shown.session.get();
+    ReviewWindow& review = shown.review;
     std::vector<qint64> nanoseconds;
     QElapsedTimer timer;
     constexpr int Rounds = 100;

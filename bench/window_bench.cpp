@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "median_report.h"
+#include "qt_bench_support.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -18,16 +18,6 @@ namespace {
 
 // A row with a boundary between every two candies: no single move can solve it.
 constexpr char Alternating[] = "10101010101010101010101010";
-
-// Counts paint events, to make sure each measured click repaints something.
-class PaintCounter : public QObject {
-  public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 // Ends when every repaint that is pending has been painted.
 void FinishRepaint() {
