@@ -130,7 +130,6 @@ QString Quillot::ResultText() const {
 }
 
 void Quillot::ShowCoach() {
-    if (result_ == nullptr) return;
     // An open review follows the game.
     if (auto* review = findChild<quillot::ReviewWindow*>(QString(), Qt::FindDirectChildrenOnly);
         review != nullptr && review->isVisible()) {

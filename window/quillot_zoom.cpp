@@ -110,6 +110,6 @@ void Quillot::SetZoom(int percent) {
         }
     }
     zoomedIcons_ = percent > 100;
-    if (result_ != nullptr) result_->Refit();
+    result_->Refit();
     if (isVisible()) CentreOnScreen();
 }
