@@ -12,8 +12,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
+#include "application.h"
 #include "candy_label.h"
 #include "geometry.h"
 #include "qt_text.h"
@@ -49,6 +52,7 @@ class CoachTest : public QObject {
     void judgedMovesAndDistance();
     void digitsInTheSizeListChooseNothing();
     void everyControlFollowsTheZoom();
+    void everyWindowFollowsTheZoom();
     void statisticsTellTheRun();
 };
 
@@ -234,6 +238,59 @@ void CoachTest::everyControlFollowsTheZoom() {
     }
     window.SetZoom(100);
     VerifyShowsModel(window);  // the pixel places of the game as it always was
+}
+
+// The help windows take the game's zoom step when opened and when it changes, inside the
+// screen, their scroll bars with them; Ctrl+0 brings them back to 100%.
+void CoachTest::everyWindowFollowsTheZoom() {
+    static const auto translator = quillot::PrepareApplication();  // the game's own style
+    Dealer dealer(Row);
+    Quillot window(dealer.Source());
+    Show(window);
+    PerformSteps(window, {"key F1", "menu Статистика", "menu Как компютърът намира решението"});
+    const struct {
+        const char* name;
+        QSize base;
+    } windows[] = {{"RulesDialog", {560, 420}},
+                   {"StatisticsDialog", {460, 380}},
+                   {"SolverPage", {600, 440}}};
+    const QSize room = window.screen()->availableGeometry().size();
+    QMap<QString, int> scrollBars;
+    for (const int percent : {100, 150, 100}) {
+        // The last step back is the key's.
+        if (percent == 100 && !scrollBars.isEmpty()) {
+            window.activateWindow();
+            QVERIFY(WaitUntilActive(&window));
+            TypeKey(QStringLiteral("Ctrl+0"));
+        } else {
+            window.SetZoom(percent);
+        }
+        QCOMPARE(window.Zoom(), percent);
+        for (const auto& shown : windows) {
+            auto* dialog = window.findChild<QDialog*>(QString::fromLatin1(shown.name));
+            QVERIFY2(dialog != nullptr && dialog->isVisible(), shown.name);
+            QCOMPARE(dialog->font().pointSizeF(), 12.0 * percent / 100);
+            const QSize scaled((shown.base.width() * percent + 50) / 100,
+                               (shown.base.height() * percent + 50) / 100);
+            QCOMPARE(dialog->size(), scaled.boundedTo(room));
+            const int bar = dialog->findChild<QPlainTextEdit*>()->verticalScrollBar()->sizeHint().width();
+            if (percent == 100) {
+                if (scrollBars.contains(shown.name)) QCOMPARE(bar, scrollBars[shown.name]);
+                scrollBars[shown.name] = bar;
+            } else {
+                QVERIFY2(bar >= scrollBars[shown.name] * 14 / 10, shown.name);
+            }
+        }
+    }
+    // A help window opened again starts at its top.
+    auto* rules = window.findChild<QDialog*>(QStringLiteral("RulesDialog"));
+    auto* text = rules->findChild<QPlainTextEdit*>();
+    text->moveCursor(QTextCursor::End);
+    rules->close();
+    PerformSteps(window, {"key F1"});
+    QCOMPARE(text->textCursor().position(), 0);
+    QCOMPARE(text->verticalScrollBar()->value(), 0);
+    quillot::SetStyleZoom(100);
 }
 
 void CoachTest::statisticsTellTheRun() {

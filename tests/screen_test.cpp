@@ -285,6 +285,72 @@ TEST(Menus, AccessLettersAreUniqueInEachMenu) {
     EXPECT_EQ(WithoutAccess("Ход на&пред"), "Ход напред");
 }
 
+// The menus say what they hold: the game, the moves, the coach's help, the zoom and help.
+TEST(Menus, EachMenuHoldsOneKindOfCommand) {
+    std::map<std::string, std::set<Command>> held;
+    const auto collect = [&](const std::string& menu, const std::vector<MenuItem>& items,
+                             const auto& self) -> void {
+        for (const MenuItem& item : items) {
+            if (item.kind == MenuItem::Kind::Entry) held[menu].insert(item.command);
+            self(menu, item.items, self);
+        }
+    };
+    for (const Menu& menu : MenuBar()) collect(menu.objectName, menu.items, collect);
+    using C = Command;
+    EXPECT_EQ(held["GameMenu"], (std::set{C::NewRow, C::NewEasyRow, C::NewMediumRow, C::NewHardRow,
+                                          C::TypeRow, C::CopyRow, C::Restart, C::TakeBack,
+                                          C::Statistics, C::Quit}));
+    EXPECT_EQ(held["MovesMenu"], (std::set{C::Left, C::Right, C::Undo, C::Redo, C::CursorLeft,
+                                           C::CursorRight, C::PickAtCursor}));
+    EXPECT_EQ(held["CoachMenu"], (std::set{C::Hint, C::StepForward, C::StepBack, C::Review,
+                                           C::Judge, C::ShowDistance}));
+    EXPECT_EQ(held["ZoomMenu"], (std::set{C::ZoomIn, C::ZoomOut, C::ZoomReset, C::CandyNumbers,
+                                          C::ZoomTo}));
+    EXPECT_EQ(held["HelpMenu"], (std::set{C::Rules, C::SolverPage, C::About}));
+    for (const auto& [menu, commands] : held) EXPECT_LE(commands.size(), 10u) << menu;
+}
+
+TEST(Menus, TipsNameTheActionAndItsKey) {
+    EXPECT_EQ(Tooltip(Command::Left), "Двойката наляво (Ctrl+Наляво)");
+    EXPECT_EQ(Tooltip(Command::Right), "Двойката надясно (Ctrl+Надясно)");
+    EXPECT_EQ(Tooltip(Command::Undo), "Ход назад (Ctrl+Z)");
+    EXPECT_EQ(Tooltip(Command::Statistics), "Статистика");
+}
+
+TEST(Screen, CandyNumbersStandUnderTheirCandies) {
+    Started started(Row);
+    GameScreen& screen = started.screen;
+    EXPECT_TRUE(screen.NumbersShown());
+    EXPECT_TRUE(screen.Checked(Command::CandyNumbers));
+    for (const int percent : {100, 250}) {
+        screen.Run(Command::ZoomTo, percent);
+        for (int i = 0; i < 10; ++i) {
+            const geometry::Rect number = screen.NumberRect(i);
+            const geometry::Rect candy = screen.Candy(i).rect;
+            EXPECT_EQ(number.left, candy.left);
+            EXPECT_EQ(number.width, candy.width);
+            EXPECT_EQ(number.top, candy.top + candy.height);
+            // Above the caption of the size list, which starts lower.
+            EXPECT_LE(number.top + number.height,
+                      geometry::PixelRect(geometry::PlaceOf("Label2", 2), percent).top);
+        }
+    }
+    screen.Run(Command::CandyNumbers);
+    EXPECT_FALSE(screen.NumbersShown());
+}
+
+// A solution step marks the pair it moved, at the end it went to, until the game changes.
+TEST(Screen, ASolutionStepMarksItsPair) {
+    Started started(Row);
+    GameScreen& screen = started.screen;
+    screen.Run(Command::StepForward);  // candies 2 and 3 to the left
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(screen.Candy(i).stepMoved, i < 2) << i;
+    screen.Run(Command::ZoomTo, 125);  // the game did not change
+    EXPECT_TRUE(screen.Candy(0).stepMoved);
+    screen.ClickCandy(5);
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(screen.Candy(i).stepMoved) << i;
+}
+
 // How to play names every shortcut of the menus, as the keys are written on the keyboard.
 TEST(Menus, HowToPlayNamesEveryShortcut) {
     std::string help(words::HowToPlay());
@@ -311,16 +377,9 @@ TEST(Menus, HowToPlayNamesEveryShortcut) {
         }
         named.insert(names);
     }
-    const std::map<std::string, std::string> onTheKeyboard{
-        {"Left", "Наляво"}, {"Right", "Надясно"}, {"Return", "Enter"}};
-    for (std::string key : keys) {
-        for (const auto& [portable, written] : onTheKeyboard) {
-            if (const std::size_t at = key.find(portable); at != std::string::npos) {
-                key.replace(at, portable.size(), written);
-            }
-        }
-        EXPECT_TRUE(named.contains(key)) << key;
-    }
+    for (const std::string& key : keys) EXPECT_TRUE(named.contains(words::KeyName(key))) << key;
+    EXPECT_EQ(words::KeyName("Ctrl+Return"), "Ctrl+Enter");
+    EXPECT_EQ(words::KeyName("Alt+Left"), "Alt+Наляво");
 }
 
 struct MessageCase {

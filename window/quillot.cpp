@@ -312,6 +312,7 @@ void Quillot::Do(quillot::Effect effect) {
 void Quillot::OpenRowEntry() {
     auto* dialog = new quillot::RowEntryDialog(this);
     dialog->setFont(font());
+    dialog->setMinimumWidth(dialog->minimumWidth() * screen_.Zoom() / 100);
     connect(dialog, &quillot::RowEntryDialog::RowEntered, this,
             [this](const QString& row) { LoadRow(row.toStdString()); });
     dialog->open();
@@ -329,8 +330,10 @@ void Quillot::ShowRowLength() {
 void Quillot::ShowScreen() {
     if (zoom_->Percent() != screen_.Zoom()) {
         zoom_->Apply(screen_.Zoom(), label1_);
+        quillot::SetStyleZoom(screen_.Zoom());
         result_->Refit();
         menus_->SetFont(font());
+        help_->SetZoom(screen_.Zoom());
         if (isVisible()) CentreOnScreen();
     }
     ShowRowLength();

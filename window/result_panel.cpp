@@ -112,7 +112,7 @@ void ResultPanel::Paint(bool won) {
 
 void ResultPanel::Refit() {
     // The window's font: as large as the rules text, whatever the zoom.
-    const QFont font = this->font();
+    const QFont font = window()->font();
     QFont large = font;
     large.setPointSizeF(font.pointSizeF() * 1.5);
     large.setBold(true);
