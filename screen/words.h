@@ -147,9 +147,9 @@ inline constexpr std::string_view AboutText =
     "Игра-пъзел за часовете по информатика: бонбоните от тъмен и бял шоколад се подреждат, "
     "като се местят по два наведнъж.";
 
-// Started with no display to show the window on.
+// Started with no display to show the window on, or one named that does not answer.
 inline constexpr std::string_view NoDisplay =
-    "quillot: няма графичен екран (не са зададени DISPLAY и WAYLAND_DISPLAY) / "
-    "no graphical display (DISPLAY and WAYLAND_DISPLAY are not set)\n";
+    "quillot: няма графичен екран (DISPLAY и WAYLAND_DISPLAY не са зададени или не отговарят) / "
+    "no graphical display (DISPLAY and WAYLAND_DISPLAY are not set or do not answer)\n";
 
 }  // namespace quillot::words
