@@ -31,7 +31,10 @@ function(quillot_cross_manifest)
 endfunction()
 cmake_language(DEFER CALL quillot_cross_manifest)
 
+# The four builds share this many jobs, and ctest counts them as the test's processors.
+set(jobs 4)
 add_test(NAME cross
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/cross_test.sh ${PROJECT_SOURCE_DIR}
-          ${CMAKE_CURRENT_BINARY_DIR}/cross ${QUILLOT_CROSS_MANIFEST})
-set_tests_properties(cross PROPERTIES LABELS cross SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS 6)
+          ${CMAKE_CURRENT_BINARY_DIR}/cross ${QUILLOT_CROSS_MANIFEST} ${jobs})
+set_tests_properties(cross PROPERTIES
+  LABELS cross SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS ${jobs})

@@ -2,9 +2,9 @@
 # Cross-builds the libraries that need no Qt and their GoogleTest tests for other architectures
 # (32 and 64 bits, little- and big-endian) with Debian's cross compilers, and runs the tests under
 # qemu-user. Each architecture builds in WORK_DIR/ARCH from a toolchain file written there; the
-# architectures build side by side, sharing CROSS_JOBS (6) jobs through one make.
+# architectures build side by side, sharing JOBS jobs through one make. MANIFEST lists the tests.
 # Exits 77 (skipped) when a cross compiler, qemu-user or GoogleTest's sources are missing.
-#   cross_test.sh SOURCE_DIR WORK_DIR MANIFEST
+#   cross_test.sh SOURCE_DIR WORK_DIR MANIFEST JOBS
 set -euo pipefail
 
 # Debian's name, the GNU triplet, the processor as CMake names it, the qemu-user program.
@@ -47,7 +47,7 @@ if [ "${1:-}" = --one ]; then
   exit
 fi
 
-source_dir=$1 work_dir=$2 manifest=$3
+source_dir=$1 work_dir=$2 manifest=$3 jobs=$4
 missing=()
 for spec in "${architectures[@]}"; do
   read -r arch triplet cpu qemu <<<"$spec"
@@ -74,14 +74,18 @@ printf '.PHONY: all %s\nall: %s\n' "${names[*]}" "${names[*]}" >>"$makefile"
 start=$SECONDS
 unset MAKEFLAGS MFLAGS MAKELEVEL
 status=0
-make -k -s -j "${CROSS_JOBS:-6}" -f "$makefile" all || status=1
+make -k -s -j "$jobs" -f "$makefile" all || status=1
 
+# Each architecture's results; all of a failed test's output, the end of a failed build's.
 for arch in "${names[@]}"; do
   echo "=== $arch"
-  if [ -f "$work_dir/$arch/test.log" ]; then
-    grep -E 'Test +#|tests passed|Failed|Error' "$work_dir/$arch/test.log" || true
+  dir=$work_dir/$arch
+  if grep -q '^passed' "$dir/summary" 2>/dev/null; then
+    grep -E 'Test +#|tests passed' "$dir/test.log"
+  elif [ -f "$dir/test.log" ]; then
+    cat "$dir/test.log"
   else
-    tail -n 40 "$work_dir/$arch/build.log"
+    tail -n 40 "$dir/build.log"
   fi
 done
 echo "=== summary ($((SECONDS - start)) s)"
