@@ -7,6 +7,7 @@
 
 #include "application.h"
 #include "quillot.h"
+#include "words.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ bool HasDisplay(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (!HasDisplay(argc, argv)) {
-        std::fputs("quillot: няма графичен екран (не са зададени DISPLAY и WAYLAND_DISPLAY) / "
-                   "no graphical display (DISPLAY and WAYLAND_DISPLAY are not set)\n",
-                   stderr);
+        std::fputs(quillot::words::NoDisplay.data(), stderr);
         return 1;
     }
     QApplication app(argc, argv);

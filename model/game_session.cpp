@@ -26,82 +26,71 @@ GameSession::GameSession(RandomSource random)
           return *source ? (*source)() : 0.0f;
       }) {}
 
-void GameSession::Deal(int n, Difficulty difficulty) {
-    if (n < MinRowSize || n > MaxRowSize) return;
-    PutAside();
+bool GameSession::Deal(int n, Difficulty difficulty) {
+    if (n < MinRowSize || n > MaxRowSize) return false;
     if (difficulty == Difficulty::Any) {
         game_.ResetGame();
         game_.DealRow(n);
     } else {
         DealWithin(game_, n, BandOf(n, difficulty));
     }
-    Started();
+    Started(false);
+    return true;
 }
 
 bool GameSession::Load(std::string_view row) {
     if (!IsGameRow(row)) return false;
-    PutAside();
     game_.LoadRow(row);
-    Started();
+    Started(true);
     return true;
 }
 
-void GameSession::PutAside() {
-    if (InProgress()) replaced_.emplace(Replaced{game_, help_, std::move(distances_)});
-}
-
-void GameSession::Started() {
+void GameSession::Started(bool typed) {
     help_ = {};
+    typed_ = typed;
     distances_.clear();
-    ++stats_.dealt;
 }
 
 bool GameSession::InProgress() const {
     return game_.PlayEnabled() && game_.History().size() + game_.RedoEntries().size() >= 2;
 }
 
-bool GameSession::TakeBackDeal() {
-    if (!replaced_) return false;
-    Replaced back = std::move(*replaced_);
-    replaced_.reset();
-    PutAside();
-    game_ = std::move(back.game);
-    help_ = back.help;
-    distances_ = std::move(back.distances);
-    return true;
+Outcome GameSession::Result(bool moved) const {
+    if (Won()) return Outcome::Won;
+    return moved ? Outcome::Moved : Outcome::MovedNothing;
 }
 
-void GameSession::Press(Direction direction) {
+Outcome GameSession::Press(Direction direction) {
+    if (Won()) return Outcome::NotApplicable;
     // The new entry replaces any presses taken back.
     distances_.resize(std::min(distances_.size(), static_cast<std::size_t>(game_.HistoryDepth())));
-    const bool wasInPlay = game_.PlayEnabled();
+    const bool moves = game_.CanMovePair();
     direction == Direction::Left ? game_.MovePairLeft() : game_.MovePairRight();
     game_.RecordSnapshot();
-    NoteWin(wasInPlay);
+    return Result(moves);
 }
 
-void GameSession::NoteWin(bool wasInPlay) {
-    if (!wasInPlay || game_.PlayEnabled()) return;
-    const int moves = game_.MoveCount();
-    const int par = Par();
-    ++stats_.solved;
-    stats_.moves += moves;
-    stats_.fewest += par;
-    std::optional<SizeBest>& best = stats_.best[static_cast<std::size_t>(game_.Size())];
-    if (!best || moves - par < best->moves - best->par) best = SizeBest{moves, par};
+Outcome GameSession::Undo() {
+    if (!game_.CanUndo()) return Outcome::NotApplicable;
+    game_.UndoMove();
+    return Outcome::Moved;
 }
 
-std::optional<Move> GameSession::StepForward() {
+Outcome GameSession::Redo() {
+    if (!game_.CanRedo()) return Outcome::NotApplicable;
+    game_.RedoMove();
+    return Result(game_.History().back().moved);
+}
+
+Outcome GameSession::StepForward() {
     const std::optional<Advice> advice = NextStep();
-    if (!advice) return std::nullopt;
+    if (!advice) return Outcome::NotApplicable;
     ++help_.steps;
-    ++stats_.steps;
-    Press(advice->move.direction);
-    return advice->move;
+    return Press(advice->move.direction);
 }
 
 std::optional<Advice> GameSession::NextStep() {
-    if (!game_.PlayEnabled()) return std::nullopt;
+    if (Won()) return std::nullopt;
     const std::optional<Hint> hint = FindHint(game_.Row());
     if (!hint) return std::nullopt;
     // A row that is sorted already still needs a press to be solved: the leftmost pair sent
@@ -115,10 +104,7 @@ std::optional<Advice> GameSession::NextStep() {
 
 std::optional<Advice> GameSession::GiveHint() {
     const std::optional<Advice> advice = NextStep();
-    if (advice) {
-        ++help_.hints;
-        ++stats_.hints;
-    }
+    if (advice) ++help_.hints;
     return advice;
 }
 

@@ -16,6 +16,7 @@
 
 #include "candy_label.h"
 #include "geometry.h"
+#include "qt_text.h"
 #include "quillot.h"
 #include "result_panel.h"
 #include "support/session_runner.h"
@@ -117,7 +118,7 @@ void CoachTest::aDealThatReplacedAGameCanBeTakenBack() {
     QCOMPARE(QString::fromStdString(game.Row()), Row);
 
     // The 14-candy row had no press, so nothing more comes back.
-    QAction* takeBack = FindAction(window, QStringLiteral("Върни играта отпреди новия ред"));
+    QAction* takeBack = FindAction(window, QStringLiteral("Върнете предишната игра"));
     QVERIFY(!takeBack->isEnabled());
 }
 
@@ -131,7 +132,7 @@ void CoachTest::solutionStepsSolveAndCountAsHelp() {
     PerformSteps(window, {"key Ctrl+.", "key Ctrl+.", "key Ctrl+."});
     QVERIFY(!window.Game().PlayEnabled());
     QCOMPARE(Panel(window), QStringLiteral("Подредено с 3 хода. Най-краткото решение: 3 хода. "
-                                           "С 4 стъпки от решението."));
+                                           "Използвани 4 стъпки от готовото решение."));
     VerifyShowsModel(window);
 }
 
@@ -148,23 +149,23 @@ void CoachTest::judgedMovesAndDistance_data() {
     QTest::newRow("a move of a shortest solution")
         << JudgedCase{.row = Row,
                       .steps = {"candy 1", "candy 2", "left"},
-                      .status = "Отличен ход: остават 2.",
-                      .distance = "До решението: 2 хода"};
+                      .status = "Отличен ход. До подреждане: 2 хода.",
+                      .distance = "До подреждане: 2 хода"};
     QTest::newRow("a move that gains nothing")
         << JudgedCase{.row = Row,
                       .steps = {"candy 0", "candy 1", "left"},
-                      .status = "Без напредък: остават 3.",
-                      .distance = "До решението: 3 хода"};
+                      .status = "Без напредък. До подреждане: 3 хода.",
+                      .distance = "До подреждане: 3 хода"};
     QTest::newRow("a mistake")
         << JudgedCase{.row = "0000000111",
                       .steps = {"candy 2", "candy 3", "right"},
-                      .status = "Грешка: решението се удължи с 1 ход.",
-                      .distance = "До решението: 1 ход"};
+                      .status = "Грешка: решението се удължи с 1 ход. До подреждане: 1 ход.",
+                      .distance = "До подреждане: 1 ход"};
     QTest::newRow("a press that moved nothing says why")
         << JudgedCase{.row = Row,
                       .steps = {"candy 2", "candy 5", "key Ctrl+Left"},
                       .status = "Изберете два съседни бонбона.",
-                      .distance = "До решението: 3 хода"};
+                      .distance = "До подреждане: 3 хода"};
     QTest::newRow("off until asked for")
         << JudgedCase{.row = Row, .steps = {"candy 1", "candy 2", "left"}, .status = ""};
 }
@@ -177,8 +178,8 @@ void CoachTest::judgedMovesAndDistance() {
     auto* distance = Find<QLabel>(window, QStringLiteral("DistanceField"));
     QVERIFY(!distance->isVisible());
     if (!judged.distance.isEmpty()) {
-        FindAction(window, QStringLiteral("Оценявай ходовете"))->trigger();
-        FindAction(window, QStringLiteral("Показвай разстоянието до решението"))->trigger();
+        FindAction(window, QStringLiteral("Оценявайте ходовете"))->trigger();
+        FindAction(window, QStringLiteral("Показвайте разстоянието до подреждане"))->trigger();
     }
     PerformSteps(window, judged.steps);
     QCOMPARE(window.statusBar()->currentMessage(), judged.status);
@@ -200,7 +201,9 @@ void CoachTest::digitsInTheSizeListChooseNothing() {
 
 // Every control keeps its place from the twips table at each zoom, and the fonts grow with it.
 void CoachTest::everyControlFollowsTheZoom() {
-    using quillot::geometry::PixelRect;
+    const auto PixelRect = [](const quillot::geometry::Place& place, int percent) {
+        return quillot::ToQRect(quillot::geometry::PixelRect(place, percent));
+    };
     using quillot::geometry::Places;
     Dealer dealer(QStringLiteral("10110010011100011011010010"));
     Quillot window(dealer.Source());
@@ -212,7 +215,8 @@ void CoachTest::everyControlFollowsTheZoom() {
         QCOMPARE(window.centralWidget()->size(), PixelRect(Places.front(), percent).size());
         for (const quillot::geometry::Place& place : Places) {
             if (place.name == "ClientArea") continue;
-            const QString name = quillot::geometry::ObjectName(place.name, place.index);
+            const QString name =
+                QString::fromStdString(quillot::geometry::ObjectName(place.name, place.index));
             const QWidget* control = Find<QWidget>(window, name);
             QVERIFY2(control != nullptr, qPrintable(name));
             QCOMPARE(control->geometry(), PixelRect(place, percent));
@@ -240,8 +244,8 @@ void CoachTest::statisticsTellTheRun() {
     QVERIFY(dialog != nullptr && dialog->isVisible());
     const QString text = dialog->findChild<QPlainTextEdit*>()->toPlainText();
     for (const char* line : {"Раздадени и въведени редове: 2", "Подредени: 1",
-                             "Ходове в подредените: 1 при най-кратко възможни 1", "Подсказки: 1",
-                             "10 бонбона: 1 ход при най-кратко 1 ход"}) {
+                             "Ходове в подредените редове: 1 (най-малко възможни: 1)", "Подсказки: 1",
+                             "10 бонбона: 1 ход (най-кратко: 1 ход)"}) {
         QVERIFY2(text.contains(QString::fromUtf8(line)), line);
     }
     dialog->close();

@@ -197,7 +197,7 @@ void MenusTest::sessions_data() {
         << SessionCase{.digits = Row, .steps = {"left", "undo", "key Ctrl+Y"}, .row = Row,
                        .count = "", .playEnabled = true, .depth = 2, .canRedo = false, .draws = 10,
                        .picked = none, .cursor = -1,
-                       .status = "Повторено е натискане, което не премести двойка."};
+                       .status = "Повторен е ход, който не премести двойка."};
 
     // Restart.
     QTest::newRow("restart goes back to the dealt row and keeps the presses to redo")
@@ -256,13 +256,13 @@ void MenusTest::sessions_data() {
                        .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
                        .picked = QList<int>{1, 2}, .cursor = -1,
                        .status = "Подсказка: преместете избраната двойка наляво. "
-                                  "Остават най-малко 3 хода."};
+                                  "След този ход до подреждане: 2 хода."};
     QTest::newRow("the hint works while the rules text has the focus")
         << SessionCase{.digits = OneMove, .steps = {"focus Text1", "key H"}, .row = OneMove,
                        .count = "", .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
                        .picked = QList<int>{0, 1}, .cursor = -1,
                        .status = "Подсказка: преместете избраната двойка надясно. "
-                                  "Остава най-малко 1 ход."};
+                                  "Така редът се подрежда."};
     QTest::newRow("a click after a hint clears the hint")
         << SessionCase{.digits = Row, .steps = {"key H", "candy 5"}, .row = Row, .count = "",
                        .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
@@ -293,7 +293,7 @@ void MenusTest::sessions_data() {
                        .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
                        .picked = QList<int>{0, 1}, .cursor = -1,
                        .status = "Подсказка: преместете избраната двойка наляво. "
-                                  "Остава най-малко 1 ход."};
+                                  "Така редът се подрежда."};
     QTest::newRow("a row dealt sorted is won by one press")
         << SessionCase{.digits = SortedRow, .steps = {"key H", "key Ctrl+Left"}, .row = SortedRow,
                        .count = "1", .playEnabled = false, .depth = 2, .canRedo = false,
@@ -548,13 +548,15 @@ void MenusTest::hintsSolveInTheDistance() {
         const int before = Distance(game.Row());
         TypeKey(QStringLiteral("H"));
         VerifyMenusShowModel(window);
-        const int remaining = std::max(1, before);
+        // The distance after the hint's move.
+        const int after = std::max(1, before) - 1;
         const QString message = StatusOf(window)->currentMessage();
         const bool left = message.contains(QStringLiteral("двойка наляво."));
         QVERIFY2(left || message.contains(QStringLiteral("двойка надясно.")), qPrintable(message));
         QVERIFY2(message.endsWith(
-                     remaining == 1 ? QStringLiteral("Остава най-малко 1 ход.")
-                                    : QStringLiteral("Остават най-малко %1 хода.").arg(remaining)),
+                     after == 0   ? QStringLiteral("Така редът се подрежда.")
+                     : after == 1 ? QStringLiteral("до подреждане: 1 ход.")
+                                  : QStringLiteral("до подреждане: %1 хода.").arg(after)),
                  qPrintable(message));
         QCOMPARE(game.SecondPick(), game.FirstPick() + 1);
         QCOMPARE(Picked(window), (QList<int>{game.FirstPick(), game.SecondPick()}));
@@ -640,12 +642,12 @@ void MenusTest::menusAreNamedAndKeysDistinct() {
             keys << action->shortcuts();
         }
     }
-    QCOMPARE(titles, (QStringList{"Игра", "Мащаб", "Помощ"}));
+    QCOMPARE(titles, (QStringList{"Игра", "Ходове", "Съвети", "Мащаб", "Помощ"}));
     for (const char* required :
          {"Нов ред", "Започнете отначало", "Ход назад", "Ход напред", "Подсказка", "Въведете ред…",
           "Копирайте реда", "Изход", "Правила", "За играта", "Нов ред по трудност",
-          "Върни играта отпреди новия ред", "Решението: стъпка напред", "Решението: стъпка назад",
-          "Прегледай играта", "Оценявай ходовете", "Статистика", "Увеличи", "Намали",
+          "Върнете предишната игра", "Решението: стъпка напред", "Решението: стъпка назад",
+          "Прегледайте играта", "Оценявайте ходовете", "Статистика", "Увеличете", "Намалете",
           "Обичаен размер", "Как компютърът намира решението"}) {
         QVERIFY2(items.contains(QString::fromUtf8(required)), required);
     }
@@ -694,7 +696,9 @@ void MenusTest::helpShowsRulesAndVersion() {
     }
     for (const QAction* action : window.actions()) {
         for (const QKeySequence& key : action->shortcuts()) {
-            const QString shown = key.toString(QKeySequence::NativeText);
+            // The main Enter key, which Qt calls Return, has Enter written on it.
+            const QString shown = key.toString(QKeySequence::NativeText)
+                                      .replace(QStringLiteral("Return"), QStringLiteral("Enter"));
             QVERIFY2(named.contains(shown), qPrintable(shown));
         }
     }

@@ -43,7 +43,7 @@ const QStringList TwoMistakesTexts{
     QStringLiteral("0. начало: 3"),
     QStringLiteral("1. бонбони 2 и 3 наляво: 3 → 2, отличен ход"),
     QStringLiteral("2. бонбони 6 и 7 наляво: 2 → 4, грешка (+2), първа грешка"),
-    QStringLiteral("3. натискане без двойка"),
+    QStringLiteral("3. ход без двойка"),
     QStringLiteral("4. бонбони 4 и 5 надясно: 4 → 3, отличен ход"),
     QStringLiteral("5. бонбони 1 и 2 наляво: 3 → 3, без напредък"),
     QStringLiteral("6. бонбони 5 и 6 надясно: 3 → 4, грешка (+1)"),
@@ -327,7 +327,7 @@ void ReviewTest::choosingAStepShowsItsRow() {
                  QString::fromStdString(history[static_cast<std::size_t>(step)].row));
     }
     QCOMPARE(caption->text(),
-             QStringLiteral("Редът след натискане 6 (най-малко ходове до подреждане: 4):"));
+             QStringLiteral("Редът след ход 6 (до подреждане: 4 хода):"));
 
     // A click on the chart chooses the step under it, in the list as well.
     QTest::mouseClick(chart, Qt::LeftButton, {}, chart->PointOf(4, 0).toPoint() + QPoint(1, -20));
@@ -341,7 +341,7 @@ void ReviewTest::choosingAStepShowsItsRow() {
     QTest::keyClick(chart, Qt::Key_Home);
     QCOMPARE(review_->ChosenStep(), 0);
     QCOMPARE(caption->text(),
-             QStringLiteral("Редът в началото (най-малко ходове до подреждане: 3):"));
+             QStringLiteral("Редът в началото (до подреждане: 3 хода):"));
     QCOMPARE(ShownRow(*review_), QString::fromLatin1(Row));
 }
 
@@ -349,7 +349,7 @@ void ReviewTest::namesEverythingForScreenReaders() {
     Open();
     QCOMPARE(review_->windowTitle(), QStringLiteral("Преглед на играта"));
     auto* close = Find<QPushButton>(*review_, QStringLiteral("ReviewClose"));
-    QCOMPARE(AccessibleText(close, QAccessible::Name), QStringLiteral("Затвори"));
+    QCOMPARE(AccessibleText(close, QAccessible::Name), QStringLiteral("Затворете"));
 
     auto* list = Find<QListView>(*review_, QStringLiteral("ReviewList"));
     QCOMPARE(AccessibleText(list, QAccessible::Name), QStringLiteral("Ходовете на играта"));
@@ -364,8 +364,8 @@ void ReviewTest::namesEverythingForScreenReaders() {
     QCOMPARE(AccessibleText(chart, QAccessible::Name),
              QStringLiteral("Графика на разстоянието до подреждане"));
     QCOMPARE(AccessibleText(chart, QAccessible::Description),
-             QStringLiteral("Разстояние след всеки ход, от началото: 3, 2, 4, 4, 3, 3, 4. "
-                            "Най-краткият път е 3 хода. Грешки: 2, първата при натискане 2."));
+             QStringLiteral("До подреждане след всеки ход, от началото: 3, 2, 4, 4, 3, 3, 4. "
+                            "Най-краткият път е 3 хода. Грешки: 2, първата при ход 2."));
 
     auto* strip = Find<QWidget>(*review_, QStringLiteral("ReviewRow"));
     QCOMPARE(AccessibleText(strip, QAccessible::Name), QStringLiteral("Редът при избрания ход"));
@@ -404,7 +404,7 @@ void ReviewTest::refreshFollowsTheSession() {
     QCOMPARE(review_->ChosenStep(), 1);
     QCOMPARE(ShownRow(*review_), QStringLiteral("0000011111"));
     QCOMPARE(Find<QLabel>(*review_, QStringLiteral("ReviewSummary"))->text(),
-             QStringLiteral("Най-краткото решение: 1 ход. Натискания: 1, без грешки."));
+             QStringLiteral("Най-краткото решение: 1 ход. Ходове: 1, без грешки."));
 }
 
 // A won game with two mistakes, the whole window as a player sees it.
@@ -414,8 +414,8 @@ void ReviewTest::aFinishedGameOnScreen() {
     QVERIFY(session_->Game().Solved());
     Open();
     QCOMPARE(Find<QLabel>(*review_, QStringLiteral("ReviewSummary"))->text(),
-             QStringLiteral("Най-краткото решение: 3 хода. Натискания: 10, грешки: 2 (първата при "
-                            "натискане 2)."));
+             QStringLiteral("Най-краткото решение: 3 хода. Ходове: 10, грешки: 2 (първата при "
+                            "ход 2)."));
     const QImage shot = review_->grab().toImage();
     QCOMPARE(shot.size(), review_->size() * review_->devicePixelRatio());
     // The strip shows the chosen step's row in the game's faces, at this scale too.
@@ -455,8 +455,8 @@ void ReviewTest::aLongGameOpensAndDraws() {
     auto* chart = Find<DistanceChart>(*review_, QStringLiteral("DistanceChart"));
     const QString description = chart->accessibleDescription();
     QVERIFY2(description.size() < 2000, qPrintable(QString::number(description.size())));
-    QVERIFY(description.contains(QStringLiteral(" и още 32568 стойности до натискане 32767; "
-                                                "най-голямото разстояние е %1, последното %2")
+    QVERIFY(description.contains(QStringLiteral(" и още 32568 стойности до ход 32767; "
+                                                "най-голямото е %1, последното %2")
                                      .arg(review.largest)
                                      .arg(review.distances.back())));
 

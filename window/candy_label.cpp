@@ -3,13 +3,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "game_screen.h"
+#include "qt_text.h"
+#include "words.h"
+
 namespace quillot {
 
 namespace {
-
-QColor ToColor(Rgb rgb) {
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
 
 // Dark faces get a light digit so that the digit stays readable on every face.
 QColor DigitColor(Rgb face) {
@@ -36,7 +36,7 @@ void CandyLabel::Show(char digit, Rgb face, bool picked) {
     if (!shown_ || digit != digit_) {
         setText(QString(QLatin1Char(digit)));
         // The player counts candies from 1.
-        setAccessibleName(tr("Бонбон %1: %2").arg(index_ + 1).arg(QLatin1Char(digit)));
+        setAccessibleName(Words(words::CandyName(index_, digit)));
     }
     if (!shown_ || face != face_) {
         QPalette colours = palette();
@@ -52,6 +52,11 @@ void CandyLabel::Show(char digit, Rgb face, bool picked) {
     Describe();
 }
 
+void CandyLabel::Show(const CandyView& view) {
+    Show(view.digit, view.face, view.picked);
+    ShowCursor(view.underCursor);
+}
+
 void CandyLabel::ShowCursor(bool shown) {
     if (shown == cursorShown_) return;
     cursorShown_ = shown;
@@ -60,10 +65,7 @@ void CandyLabel::ShowCursor(bool shown) {
 }
 
 void CandyLabel::Describe() {
-    QString kind = digit_ == '0' ? tr("тъмен шоколад") : tr("бял шоколад");
-    if (picked_) kind += tr(", избран");
-    if (cursorShown_) kind += tr(", под курсора");
-    setAccessibleDescription(kind);
+    setAccessibleDescription(Words(words::CandyDescription(digit_, picked_, cursorShown_)));
 }
 
 void CandyLabel::paintEvent(QPaintEvent* event) {

@@ -8,6 +8,10 @@ class QPainter;
 #include "candy_game.h"
 
 namespace quillot {
+struct CandyView;
+}
+
+namespace quillot {
 
 class CandyLabel final : public QLabel {
     Q_OBJECT
@@ -19,6 +23,8 @@ class CandyLabel final : public QLabel {
     // Shows digit ('0' or '1') on face, and the pick mark when picked; touches the widget
     // only when one of them changed.
     void Show(char digit, Rgb face, bool picked);
+    // Shows the candy as the screen draws it: digit, face, pick mark and cursor.
+    void Show(const CandyView& view);
     bool PickShown() const { return picked_; }
     // The keyboard cursor: an outline drawn over the face's edge, never a change of the face.
     void ShowCursor(bool shown);

@@ -10,7 +10,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "wording.h"
+#include "qt_text.h"
+#include "words.h"
 
 namespace quillot {
 
@@ -76,7 +77,7 @@ DistanceChart::DistanceChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DistanceChart"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(tr("Графика на разстоянието до подреждане"));
+    setAccessibleName(Words(words::ChartName));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -193,20 +194,20 @@ void DistanceChart::DrawLegend(QPainter& painter) const {
     painter.setPen(Cosmetic(painter, DistanceColour, LineWidth));
     painter.drawLine(QPointF(x, middle), QPointF(x + 22, middle));
     x += 28;
-    label(tr("разстояние"));
+    label(Words(words::ChartDistance));
     painter.setPen(Cosmetic(painter, IdealColour, 2, Qt::DashLine));
     painter.drawLine(QPointF(x, middle), QPointF(x + 22, middle));
     x += 28;
-    label(tr("най-кратък път"));
+    label(Words(words::ChartShortest));
     painter.setPen(Cosmetic(painter, MistakeColour, MarkWidth));
     painter.drawPoint(QPointF(x + 4, middle));
     x += 14;
-    label(tr("грешка"));
+    label(Words(words::ChartMistake));
     painter.setPen(Cosmetic(painter, FirstMistakeColour, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QPointF(x + 7, middle), RingRadius - 1, RingRadius - 1);
     x += 20;
-    label(tr("първа грешка"));
+    label(Words(words::ChartFirstMistake));
 }
 
 void DistanceChart::DrawAxes(QPainter& painter, const Frame& frame) const {
@@ -242,8 +243,8 @@ void DistanceChart::DrawAxes(QPainter& painter, const Frame& frame) const {
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.setPen(text);
-    painter.drawText(QPointF(4, plot.top() - 12), tr("ходове до подреждане"));
-    const QString presses = tr("натискане (0 е началото)");
+    painter.drawText(QPointF(4, plot.top() - 12), Words(words::ChartDistanceAxis));
+    const QString presses = Words(words::ChartStepAxis);
     painter.drawText(QPointF(plot.center().x() - metrics.horizontalAdvance(presses) / 2,
                              plot.bottom() + 8 + metrics.height() + metrics.ascent()),
                      presses);
@@ -332,7 +333,7 @@ void DistanceChart::DrawFirstMistake(QPainter& painter, const Frame& frame) cons
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(at, RingRadius, RingRadius);
     const QFontMetricsF metrics(font());
-    const QString text = tr("първа грешка");
+    const QString text = Words(words::ChartFirstMistake);
     const double width = metrics.horizontalAdvance(text);
     double x = at.x() + RingRadius + 3;
     if (x + width > plot.right()) x = at.x() - RingRadius - 3 - width;
@@ -391,34 +392,7 @@ void DistanceChart::keyPressEvent(QKeyEvent* event) {
 }
 
 void DistanceChart::Describe() {
-    const GameReview& review = *review_;
-    if (review.Steps() == 0) {
-        setAccessibleDescription(tr("Още няма игра."));
-        return;
-    }
-    QString text = tr("Разстояние след всеки ход, от началото: ");
-    const int described = std::min(review.Steps(), DescribedValues);
-    for (int step = 0; step < described; ++step) {
-        if (step > 0) text += QStringLiteral(", ");
-        text += QString::number(review.distances[static_cast<std::size_t>(step)]);
-    }
-    if (described < review.Steps()) {
-        text += tr(" и още %1 стойности до натискане %2; най-голямото разстояние е %3, "
-                   "последното %4")
-                    .arg(review.Steps() - described)
-                    .arg(review.Steps() - 1)
-                    .arg(review.largest)
-                    .arg(review.distances.back());
-    }
-    text += tr(". Най-краткият път е %1.").arg(MovesText(review.par));
-    if (review.firstMistake) {
-        text += tr(" Грешки: %1, първата при натискане %2.")
-                    .arg(review.mistakes)
-                    .arg(*review.firstMistake);
-    } else {
-        text += tr(" Без грешки.");
-    }
-    setAccessibleDescription(text);
+    setAccessibleDescription(Words(words::ChartDescription(*review_, DescribedValues)));
 }
 
 }  // namespace quillot

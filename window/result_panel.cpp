@@ -1,26 +1,20 @@
 #include "result_panel.h"
 
 #include <QAccessible>
-
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+#include "game_screen.h"
+#include "qt_text.h"
+#include "words.h"
 
 namespace quillot {
-
-namespace {
-
-QPushButton* AddButton(QWidget* parent, QLayout* layout, const QString& name, const QString& text) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
-    layout->addWidget(button);
-    return button;
-}
-
-}  // namespace
 
 ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("ResultPanel"));
@@ -35,18 +29,30 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
     text_->setObjectName(QStringLiteral("ResultText"));
     text_->setWordWrap(true);
     text_->setTextFormat(Qt::PlainText);
-    text_->setAccessibleName(tr("Резултат"));
-    setAccessibleName(tr("Резултат"));
+    text_->setAccessibleName(Words(words::Result));
+    setAccessibleName(Words(words::Result));
 
     actions_ = new QWidget(this);
     auto* buttons = new QHBoxLayout(actions_);
     buttons->setContentsMargins(0, 0, 0, 0);
-    connect(AddButton(actions_, buttons, QStringLiteral("ResultNewRow"), tr("Нов ред")),
-            &QPushButton::clicked, this, &ResultPanel::NewRowAsked);
-    connect(AddButton(actions_, buttons, QStringLiteral("ResultRestart"), tr("Отначало")),
-            &QPushButton::clicked, this, &ResultPanel::RestartAsked);
-    connect(AddButton(actions_, buttons, QStringLiteral("ResultReview"), tr("Прегледай играта")),
-            &QPushButton::clicked, this, &ResultPanel::ReviewAsked);
+    const struct {
+        const char* name;
+        std::string_view text;
+        Command command;
+    } actions[] = {
+        {"ResultNewRow", words::NewRowButton, Command::NewRow},
+        {"ResultRestart", words::RestartButton, Command::Restart},
+        {"ResultReview", words::ReviewButton, Command::Review},
+    };
+    for (const auto& action : actions) {
+        auto* button = new QPushButton(Words(action.text), actions_);
+        button->setObjectName(QString::fromLatin1(action.name));
+        button->setAutoDefault(false);
+        button->setAccessibleName(Words(action.text));
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this,
+                [this, command = action.command] { emit Chosen(command); });
+    }
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 3, 8, 3);
@@ -54,6 +60,23 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
     layout->addWidget(actions_);
     Refit();
     actions_->hide();
+}
+
+ResultPanel* ResultPanel::AddTo(QMainWindow* window) {
+    auto* panel = new ResultPanel(window);
+    auto* bar = new QToolBar(Words(words::Result), window);
+    bar->setObjectName(QStringLiteral("ResultBar"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->toggleViewAction()->setVisible(false);
+    bar->setAccessibleName(Words(words::Result));
+    bar->addWidget(panel);
+    // The panel always fits, so the bar's overflow button never shows; it still needs a name.
+    for (QWidget* button : bar->findChildren<QToolButton*>()) {
+        button->setAccessibleName(Words(words::More));
+    }
+    window->addToolBar(Qt::BottomToolBarArea, bar);
+    return panel;
 }
 
 void ResultPanel::Refit() {
@@ -67,27 +90,19 @@ void ResultPanel::Refit() {
                    margins.bottom());
 }
 
-void ResultPanel::SetText(const QString& text, bool result) {
-    const bool changed = text != text_->text() || result != ShowsResult();
-    if (!changed) return;
+void ResultPanel::Show(const PanelView& view) {
+    const QString text = Words(view.text);
+    if (text == text_->text() && view.actions == ShowsResult()) return;
     text_->setText(text);
-    const QString name = text.isEmpty() ? tr("Резултат") : text;
+    const QString name = text.isEmpty() ? Words(words::Result) : text;
     text_->setAccessibleName(name);
     setAccessibleName(name);
-    actions_->setVisible(result);
-    if (!result) return;
+    actions_->setVisible(view.actions);
+    if (!view.actions) return;
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
     QAccessibleEvent named(text_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
-}
-
-void ResultPanel::ShowResult(const QString& text) {
-    SetText(text, true);
-}
-
-void ResultPanel::ShowNote(const QString& text) {
-    SetText(text, false);
 }
 
 QString ResultPanel::Text() const {

@@ -11,7 +11,8 @@
 
 #include "candy_label.h"
 #include "distance_chart.h"
-#include "wording.h"
+#include "qt_text.h"
+#include "words.h"
 
 namespace quillot {
 
@@ -25,39 +26,7 @@ QFont CandyFont() {
     return font;
 }
 
-QString VerdictText(const PressRecord& press) {
-    switch (press.Judged()) {
-        case Verdict::Best:
-            return ReviewWindow::tr("отличен ход");
-        case Verdict::NoProgress:
-            return ReviewWindow::tr("без напредък");
-        case Verdict::Mistake:
-            return ReviewWindow::tr("грешка (+%1)").arg(press.Cost());
-        case Verdict::None:
-            break;
-    }
-    return {};
-}
-
 }  // namespace
-
-QString StepText(const GameReview& review, int step) {
-    if (step < 0 || step >= review.Steps()) return {};
-    if (step == 0) return ReviewWindow::tr("0. начало: %1").arg(review.Start());
-    const PressRecord& press = review.presses[static_cast<std::size_t>(step - 1)];
-    if (!press.moved) return ReviewWindow::tr("%1. натискане без двойка").arg(step);
-    QString text = ReviewWindow::tr("%1. бонбони %2 и %3 %4: %5 → %6, %7")
-                       .arg(step)
-                       .arg(press.move.position + 1)
-                       .arg(press.move.position + 2)
-                       .arg(press.move.direction == Direction::Left ? ReviewWindow::tr("наляво")
-                                                                    : ReviewWindow::tr("надясно"))
-                       .arg(press.before)
-                       .arg(press.after)
-                       .arg(VerdictText(press));
-    if (review.firstMistake == step) text += ReviewWindow::tr(", първа грешка");
-    return text;
-}
 
 // The steps of a review as list rows, each text made when the view asks for it, so that a
 // game of thousands of presses opens as fast as a short one.
@@ -82,7 +51,7 @@ class ReviewModel final : public QAbstractListModel {
         switch (role) {
             case Qt::DisplayRole:
             case Qt::AccessibleTextRole:
-                return StepText(review_, step);
+                return Words(words::ReviewStep(review_, step));
             case Qt::FontRole:
                 if (review_.firstMistake == step) return bold_;
                 break;
@@ -106,7 +75,7 @@ class ReviewModel final : public QAbstractListModel {
 ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("Review"));
-    setWindowTitle(tr("Преглед на играта"));
+    setWindowTitle(Words(words::ReviewTitle));
     setModal(false);
 
     summary_ = new QLabel(this);
@@ -120,7 +89,7 @@ ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
     rowCaption_->setObjectName(QStringLiteral("ReviewRowCaption"));
     strip_ = new QWidget(this);
     strip_->setObjectName(QStringLiteral("ReviewRow"));
-    strip_->setAccessibleName(tr("Редът при избрания ход"));
+    strip_->setAccessibleName(Words(words::ReviewRow));
     const QFont candyFont = CandyFont();
     constexpr int CandyWidth = 27;
     constexpr int CandyHeight = 40;
@@ -134,13 +103,12 @@ ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
     }
     strip_->setFixedSize(MaxRowSize * CandyWidth, CandyHeight);
 
-    auto* hint = new QLabel(
-        tr("Изберете ход от списъка или от графиката, за да видите реда след него."), this);
+    auto* hint = new QLabel(Words(words::ReviewHelp), this);
     hint->setWordWrap(true);
 
     list_ = new QListView(this);
     list_->setObjectName(QStringLiteral("ReviewList"));
-    list_->setAccessibleName(tr("Ходовете на играта"));
+    list_->setAccessibleName(Words(words::ReviewList));
     list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -152,7 +120,7 @@ ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
             });
     connect(chart_, &DistanceChart::StepChosen, this, &ReviewWindow::ChooseStep);
 
-    close_ = new QPushButton(tr("Затвори"), this);
+    close_ = new QPushButton(Words(words::Close), this);
     close_->setObjectName(QStringLiteral("ReviewClose"));
     close_->setAutoDefault(false);
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
@@ -218,21 +186,7 @@ void ReviewWindow::ChooseStep(int step) {
 }
 
 void ReviewWindow::ShowSummary() {
-    if (review_.Steps() == 0) {
-        summary_->setText(tr("Още няма игра."));
-        return;
-    }
-    QString text = tr("Най-краткото решение: %1. Натискания: %2, ")
-                       .arg(MovesText(review_.par))
-                       .arg(review_.presses.size());
-    if (review_.firstMistake) {
-        text += tr("грешки: %1 (първата при натискане %2).")
-                    .arg(review_.mistakes)
-                    .arg(*review_.firstMistake);
-    } else {
-        text += tr("без грешки.");
-    }
-    summary_->setText(text);
+    summary_->setText(Words(words::ReviewSummary(review_)));
 }
 
 void ReviewWindow::ShowRow() {
@@ -250,16 +204,7 @@ void ReviewWindow::ShowRow() {
         candy->Show(row[i], row[i] == '0' ? DarkFace : LightFace, false);
         candy->show();
     }
-    if (!known) {
-        rowCaption_->setText(QString());
-    } else if (chosen_ == 0) {
-        rowCaption_->setText(
-            tr("Редът в началото (най-малко ходове до подреждане: %1):").arg(review_.Start()));
-    } else {
-        rowCaption_->setText(tr("Редът след натискане %1 (най-малко ходове до подреждане: %2):")
-                                 .arg(chosen_)
-                                 .arg(review_.distances[static_cast<std::size_t>(chosen_)]));
-    }
+    rowCaption_->setText(known ? Words(words::ReviewRowCaption(review_, chosen_)) : QString());
     strip_->setAccessibleDescription(QString::fromStdString(std::string(row)));
 }
 

@@ -21,11 +21,6 @@ class CandyLabel;
 class DistanceChart;
 class ReviewModel;
 
-// How the list names a step: "0. начало" for the starting row, "3. бонбони 5 и 6 надясно:
-// 6 → 5, отличен ход" for a move, "3. натискане без двойка" for a press that moved nothing.
-// The first mistake says so at its end.
-QString StepText(const GameReview& review, int step);
-
 class ReviewWindow final : public QDialog {
     Q_OBJECT
   public:

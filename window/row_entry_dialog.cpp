@@ -18,35 +18,12 @@
 #include <functional>
 
 #include "candy_game.h"
+#include "qt_text.h"
+#include "words.h"
 
 namespace quillot {
 
 namespace {
-
-// A character that would not show between quotes: spaces of other kinds, controls, marks.
-bool Invisible(char32_t code) {
-    switch (QChar::category(code)) {
-        case QChar::Mark_NonSpacing:
-        case QChar::Mark_SpacingCombining:
-        case QChar::Mark_Enclosing:
-        case QChar::Separator_Space:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-        case QChar::Other_Surrogate:
-        case QChar::Other_PrivateUse:
-        case QChar::Other_NotAssigned:
-            return true;
-        default:
-            return false;
-    }
-}
-
-QString Digits(std::size_t count) {
-    return count == 1 ? RowEntryDialog::tr("1 цифра")
-                      : RowEntryDialog::tr("%1 цифри").arg(static_cast<qulonglong>(count));
-}
 
 std::string_view View(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
@@ -106,48 +83,19 @@ QMenu* TextMenu(QLineEdit* box, const std::function<void()>& paste) {
 }  // namespace
 
 QString RowEntryMessage(const RowEntry& entry) {
-    switch (entry.error) {
-        case RowEntryError::None:
-            return {};
-        case RowEntryError::Empty:
-            return RowEntryDialog::tr("Въведете поне %1 цифри 0 и 1.").arg(MinRowSize);
-        case RowEntryError::TooShort:
-        case RowEntryError::TooLong:
-            return RowEntryDialog::tr("Редът има %1, а трябва да са от %2 до %3.")
-                .arg(Digits(entry.digits))
-                .arg(MinRowSize)
-                .arg(MaxRowSize);
-        case RowEntryError::BadCharacter: {
-            const QString character = QString::fromUtf8(
-                entry.character.data(), static_cast<qsizetype>(entry.character.size()));
-            const QList<uint> codes = character.toUcs4();
-            const char32_t code = codes.isEmpty() ? U'\uFFFD' : static_cast<char32_t>(codes[0]);
-            const QString shown = Invisible(code) ? QStringLiteral("U+") +
-                                                        QString::number(static_cast<uint>(code), 16)
-                                                            .toUpper()
-                                                            .rightJustified(4, QLatin1Char('0'))
-                                                  : QStringLiteral("„%1“").arg(character);
-            return RowEntryDialog::tr("Знакът %1 на позиция %2 не е 0 или 1.")
-                .arg(shown)
-                .arg(static_cast<qulonglong>(entry.offset + 1));
-        }
-    }
-    return {};
+    return Words(words::RowEntryMessage(entry));
 }
 
 RowEntryDialog::RowEntryDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("RowEntryDialog"));
-    setWindowTitle(tr("Въведете ред"));
+    setWindowTitle(Words(words::RowDialogTitle));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* prompt = new QLabel(tr("&Ред от %1 до %2 цифри 0 и 1, може с интервали между тях:")
-                                  .arg(MinRowSize)
-                                  .arg(MaxRowSize),
-                              this);
+    auto* prompt = new QLabel(Words(words::RowPrompt()), this);
     text_ = new QLineEdit(this);
     text_->setObjectName(QStringLiteral("RowText"));
-    text_->setAccessibleName(tr("Ред"));
-    text_->setPlaceholderText(tr("например 1011001001"));
+    text_->setAccessibleName(Words(words::RowBox));
+    text_->setPlaceholderText(Words(words::RowExample));
     text_->setMaxLength(MaxTextLength);
     text_->installEventFilter(this);
     prompt->setBuddy(text_);
@@ -161,8 +109,8 @@ RowEntryDialog::RowEntryDialog(QWidget* parent) : QDialog(parent) {
     message_->setPalette(colours);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("Започнете"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Отказ"));
+    buttons->button(QDialogButtonBox::Ok)->setText(Words(words::RowConfirm));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Words(words::Cancel));
     connect(buttons, &QDialogButtonBox::accepted, this, &RowEntryDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &RowEntryDialog::reject);
     // A changed text is checked again when confirmed; the old reason no longer applies.

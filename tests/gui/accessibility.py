@@ -138,7 +138,7 @@ def main():
         panel = [c for c in controls(app) if c["name"].startswith("Подредено с") and c["showing"]
                  and c["role"] != "status bar"]
         expect(len(panel) >= 1, "the result panel reads out the result")
-        for name in ("Нов ред", "Отначало", "Прегледай играта"):
+        for name in ("Нов ред", "Отначало", "Прегледайте играта"):
             c = [c for c in controls(app) if c["name"] == name and c["role"] == "push button"]
             expect(len(c) == 1 and c[0]["showing"], f"the result offers {name}")
     return run.status()
