@@ -57,7 +57,8 @@ void CoachTest::winResultStaysUntilTheNextRow() {
     Dealer dealer(OneMove + Row);
     Quillot window(dealer.Source());
     Show(window);
-    QVERIFY(Panel(window).isEmpty());
+    const QString howToPlay = Panel(window);
+    QVERIFY(howToPlay.startsWith(QStringLiteral("Щракнете два съседни бонбона")));
     QCOMPARE(Field(window, "MovesField"), QStringLiteral("Ходове: 0"));
     PerformSteps(window, {"candy 0", "candy 1", "left", "candy 0", "candy 1", "right"});
     const QString won =
@@ -73,12 +74,12 @@ void CoachTest::winResultStaysUntilTheNextRow() {
     game->setActiveAction(game->actions().at(1));
     game->close();
     TypeKey(QStringLiteral("Ctrl+C"));
-    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Редът 0000011111 е копиран."));
-    QCOMPARE(Panel(window), won);
+    QCOMPARE(Said(window), QStringLiteral("Редът 0000011111 е копиран."));
+    QVERIFY(Panel(window).startsWith(won));  // the result stays, what was said follows it
 
     QTest::mouseClick(Find<QPushButton>(window, QStringLiteral("ResultNewRow")), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(window.Game().Row()), Row);
-    QVERIFY(Panel(window).isEmpty());
+    QCOMPARE(Panel(window), howToPlay);  // a new row: how to play again
     QCOMPARE(Field(window, "MovesField"), QStringLiteral("Ходове: 0"));
 }
 
@@ -99,7 +100,7 @@ void CoachTest::aDealThatReplacedAGameCanBeTakenBack() {
     Show(window);
     PerformSteps(window, {"candy 4", "candy 5", "right", "candy 2", "candy 3", "left", "undo",
                           "candy 3", "candy 7", "size 14"});
-    QCOMPARE(window.statusBar()->currentMessage(),
+    QCOMPARE(Said(window),
              QStringLiteral("Започнат е нов ред. Предишната игра се връща с Ctrl+Shift+N."));
     QCOMPARE(window.Game().Size(), 14);
 
@@ -128,7 +129,7 @@ void CoachTest::solutionStepsSolveAndCountAsHelp() {
     Show(window);
     PerformSteps(window, {"key Ctrl+.", "key Ctrl+.", "key Ctrl+,"});
     QCOMPARE(window.Game().MoveCount(), 1);
-    QVERIFY(window.statusBar()->currentMessage().startsWith(QStringLiteral("Стъпка назад")));
+    QVERIFY(Said(window).startsWith(QStringLiteral("Стъпка назад")));
     PerformSteps(window, {"key Ctrl+.", "key Ctrl+.", "key Ctrl+."});
     QVERIFY(!window.Game().PlayEnabled());
     QCOMPARE(Panel(window), QStringLiteral("Подредено с 3 хода. Най-краткото решение: 3 хода. "
@@ -182,7 +183,7 @@ void CoachTest::judgedMovesAndDistance() {
         FindAction(window, QStringLiteral("Показвайте разстоянието до подреждане"))->trigger();
     }
     PerformSteps(window, judged.steps);
-    QCOMPARE(window.statusBar()->currentMessage(), judged.status);
+    QCOMPARE(Said(window), judged.status);
     QCOMPARE(distance->isVisible(), !judged.distance.isEmpty());
     if (distance->isVisible()) QCOMPARE(distance->text(), judged.distance);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -68,8 +69,8 @@ struct LineCase {
     std::string digits;
     std::vector<std::string> actions;
     std::string line;
-    std::string panel = {};
-    bool actionsShown = false;
+    std::optional<std::string> panel = {};  // the panel's whole text, when not the line
+    bool won = false;
     bool playEnabled = true;
 };
 
@@ -84,7 +85,13 @@ TEST_P(Lines, SayWhatTheActionDid) {
     Started started(c.digits);
     for (const std::string& action : c.actions) Act(started.screen, action);
     EXPECT_EQ(started.screen.Line(), c.line);
-    EXPECT_EQ(started.screen.Panel(), (PanelView{c.panel, c.actionsShown}));
+    const PanelView panel = started.screen.Panel();
+    EXPECT_EQ(panel.Whole(), c.panel.value_or(c.line));
+    EXPECT_EQ(panel.won, c.won);
+    const std::vector<Command> buttons =
+        c.won ? std::vector{Command::NewRow, Command::Restart, Command::Review}
+              : std::vector{Command::Hint, Command::Restart};
+    EXPECT_EQ(panel.buttons, buttons);
     EXPECT_EQ(started.screen.PlayEnabled(), c.playEnabled);
     for (const Command play : {Command::Left, Command::Right, Command::Undo, Command::Hint}) {
         EXPECT_EQ(started.screen.Enabled(play), c.playEnabled);
@@ -96,9 +103,14 @@ const std::string WonInOne = "Подредено с 1 ход. Най-кратк�
 INSTANTIATE_TEST_SUITE_P(
     Screen, Lines,
     ::testing::Values(
-        LineCase{.name = "start_up_is_quiet", .digits = Row, .actions = {}, .line = ""},
+        LineCase{.name = "start_up_says_how_to_play", .digits = Row, .actions = {}, .line = "",
+                 .panel = std::string(words::HowToPlayLine)},
+        LineCase{.name = "how_to_play_stays_until_the_first_press",
+                 .digits = Row, .actions = {"candy 1", "candy 2"}, .line = "",
+                 .panel = std::string(words::HowToPlayLine)},
         LineCase{.name = "a_button_press_without_a_pair_says_nothing",
-                 .digits = Row, .actions = {"candy 2", "candy 5", "button 0"}, .line = ""},
+                 .digits = Row, .actions = {"candy 2", "candy 5", "button 0"}, .line = "",
+                 .panel = ""},
         LineCase{.name = "the_key_without_a_pair_says_why",
                  .digits = Row, .actions = {"candy 2", "candy 5", "left"},
                  .line = "Изберете два съседни бонбона."},
@@ -123,12 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
                  .line = "Грешка: решението се удължи с 1 ход. До подреждане: 1 ход."},
         LineCase{.name = "the_win_locks_play_and_shows_its_result",
                  .digits = OneMove, .actions = {"candy 0", "candy 1", "button 1"},
-                 .line = WonInOne, .panel = WonInOne, .actionsShown = true,
+                 .line = WonInOne, .panel = WonInOne, .won = true,
                  .playEnabled = false},
         LineCase{.name = "locked_play_takes_no_hint_press_or_step",
                  .digits = OneMove,
                  .actions = {"candy 0", "candy 1", "button 1", "hint", "left", "step", "back"},
-                 .line = WonInOne, .panel = WonInOne, .actionsShown = true,
+                 .line = WonInOne, .panel = WonInOne, .won = true,
                  .playEnabled = false},
         LineCase{.name = "the_win_by_solution_steps_says_so",
                  .digits = OneMove, .actions = {"step"},
@@ -136,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "готовото решение.",
                  .panel = "Подредено с 1 ход. Най-краткото решение: 1 ход. Използвана 1 стъпка "
                           "от готовото решение.",
-                 .actionsShown = true, .playEnabled = false},
+                 .won = true, .playEnabled = false},
         LineCase{.name = "a_new_row_puts_a_game_in_progress_aside",
                  .digits = std::string(Row) + Row, .actions = {"candy 4", "candy 5", "right", "new"},
                  .line = "Започнат е нов ред. Предишната игра се връща с Ctrl+Shift+N."},
@@ -157,12 +169,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A row dealt sorted is not yet won: a press wins it, and the note says which.
         LineCase{.name = "a_row_dealt_sorted", .digits = "0000011111", .actions = {},
                  .line = "", .panel = std::string(words::DealtSorted)},
+        LineCase{.name = "a_new_row_says_how_to_play_again",
+                 .digits = std::string(OneMove) + Row,
+                 .actions = {"candy 0", "candy 1", "button 1", "new"}, .line = "",
+                 .panel = std::string(words::HowToPlayLine)},
         LineCase{.name = "a_typed_row_already_sorted_was_not_dealt",
                  .digits = Row, .actions = {"type 0000011111"}, .line = "",
                  .panel = std::string(words::TypedSorted)},
         LineCase{.name = "the_note_on_a_sorted_row_tells_a_press_that_wins",
                  .digits = "0000011111", .actions = {"candy 0", "candy 1", "button 0"},
-                 .line = WonInOne, .panel = WonInOne, .actionsShown = true,
+                 .line = WonInOne, .panel = WonInOne, .won = true,
                  .playEnabled = false}),
     [](const ::testing::TestParamInfo<LineCase>& row) { return row.param.name; });
 
