@@ -28,9 +28,8 @@ bool HasDisplay(int argc, char** argv) {
     return false;
 }
 
-[[noreturn]] void SayNoDisplay() {
+void SayNoDisplay() {
     std::fputs(quillot::words::NoDisplay.data(), stderr);
-    std::exit(1);
 }
 
 // While the application connects to the display: what Qt says is held back, and a display
@@ -39,15 +38,22 @@ QList<QByteArray>* heldBack = nullptr;
 QtMessageHandler qtHandler = nullptr;
 
 void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtFatalMsg) std::_Exit((SayNoDisplay(), 1));
     (void)context;
+    if (type == QtFatalMsg) {
+        // Mid-way through Qt's start: nothing more of the program may run.
+        SayNoDisplay();
+        std::_Exit(1);
+    }
     heldBack->append(message.toLocal8Bit());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!HasDisplay(argc, argv)) SayNoDisplay();
+    if (!HasDisplay(argc, argv)) {
+        SayNoDisplay();
+        return 1;
+    }
     QList<QByteArray> messages;
     heldBack = &messages;
     qtHandler = qInstallMessageHandler(HoldBack);
