@@ -312,6 +312,49 @@ std::string RowEntryMessage(const RowEntry& entry) {
     return {};
 }
 
+std::span<const ToolkitText> ToolkitTexts() {
+    static constexpr std::array texts{
+        // The menu of a text box, in the game's register.
+        ToolkitText{"QWidgetTextControl", "&Undo", "&Отменете"},
+        ToolkitText{"QWidgetTextControl", "&Redo", "&Повторете"},
+        ToolkitText{"QWidgetTextControl", "Cu&t", "&Изрежете"},
+        ToolkitText{"QWidgetTextControl", "&Copy", "&Копирайте"},
+        ToolkitText{"QWidgetTextControl", "Copy &Link Location", "Копирайте &адреса"},
+        ToolkitText{"QWidgetTextControl", "&Paste", "П&оставете"},
+        ToolkitText{"QWidgetTextControl", "Delete", "Изтрийте"},
+        ToolkitText{"QWidgetTextControl", "Select All", "Изберете всичко"},
+        ToolkitText{"QLineEdit", "&Undo", "&Отменете"},
+        ToolkitText{"QLineEdit", "&Redo", "&Повторете"},
+        ToolkitText{"QLineEdit", "Cu&t", "&Изрежете"},
+        ToolkitText{"QLineEdit", "&Copy", "&Копирайте"},
+        ToolkitText{"QLineEdit", "&Paste", "П&оставете"},
+        ToolkitText{"QLineEdit", "Delete", "Изтрийте"},
+        ToolkitText{"QLineEdit", "Select All", "Изберете всичко"},
+        // The menu of a scroll bar.
+        ToolkitText{"QScrollBar", "Scroll here", "Превъртете дотук"},
+        ToolkitText{"QScrollBar", "Left edge", "Левият край"},
+        ToolkitText{"QScrollBar", "Top", "Най-горе"},
+        ToolkitText{"QScrollBar", "Right edge", "Десният край"},
+        ToolkitText{"QScrollBar", "Bottom", "Най-долу"},
+        ToolkitText{"QScrollBar", "Page left", "Страница наляво"},
+        ToolkitText{"QScrollBar", "Page up", "Страница нагоре"},
+        ToolkitText{"QScrollBar", "Page right", "Страница надясно"},
+        ToolkitText{"QScrollBar", "Page down", "Страница надолу"},
+        ToolkitText{"QScrollBar", "Scroll left", "Превъртете наляво"},
+        ToolkitText{"QScrollBar", "Scroll up", "Превъртете нагоре"},
+        ToolkitText{"QScrollBar", "Scroll right", "Превъртете надясно"},
+        ToolkitText{"QScrollBar", "Scroll down", "Превъртете надолу"},
+        // Keys in the menus' shortcuts, as the keyboard names them: the main Enter key too.
+        ToolkitText{"QShortcut", "Left", "Наляво"},
+        ToolkitText{"QShortcut", "Right", "Надясно"},
+        ToolkitText{"QShortcut", "Up", "Нагоре"},
+        ToolkitText{"QShortcut", "Down", "Надолу"},
+        ToolkitText{"QShortcut", "Return", "Enter"},
+        ToolkitText{"QShortcut", "Space", "Интервал"},
+    };
+    return texts;
+}
+
 std::string AboutVersion(std::string_view version) {
     return Join({"Quillot, версия ", version});
 }

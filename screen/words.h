@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -145,7 +146,20 @@ inline constexpr std::string_view AboutTitle = "За играта";
 std::string AboutVersion(std::string_view version);
 inline constexpr std::string_view AboutText =
     "Игра-пъзел за часовете по информатика: бонбоните от тъмен и бял шоколад се подреждат, "
-    "като се местят по два наведнъж.";
+    "като се местят по два наведнъж.\n\n"
+    "Quillot е свободен софтуер: можете да го разпространявате и променяте според GNU General "
+    "Public License, версия 3 или (по ваш избор) всяка по-нова версия (GPL-3.0-or-later). "
+    "Програмата се предоставя без каквато и да е гаранция.";
+
+// The toolkit's own texts that the game shows, in Bulgarian: the text boxes' and the scroll
+// bars' menus and the names of keys, by the toolkit's context and its source text. They hold
+// on an install without the toolkit's own translations.
+struct ToolkitText {
+    std::string_view context;
+    std::string_view source;
+    std::string_view text;
+};
+std::span<const ToolkitText> ToolkitTexts();
 
 // Started with no display to show the window on, or one named that does not answer.
 inline constexpr std::string_view NoDisplay =

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -380,6 +381,45 @@ TEST(Menus, HowToPlayNamesEveryShortcut) {
     for (const std::string& key : keys) EXPECT_TRUE(named.contains(words::KeyName(key))) << key;
     EXPECT_EQ(words::KeyName("Ctrl+Return"), "Ctrl+Enter");
     EXPECT_EQ(words::KeyName("Alt+Left"), "Alt+Наляво");
+}
+
+// The manual page quillot(6) lists every key the menus give, as how to play does.
+TEST(Menus, TheManualPageNamesEveryShortcut) {
+    std::ifstream file(QUILLOT_SOURCE_DIR "/docs/man/quillot.6");
+    ASSERT_TRUE(file) << "docs/man/quillot.6";
+    std::string keysSection;
+    bool inKeys = false;
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(".SH")) inKeys = line == ".SH KEYS";
+        if (inKeys) keysSection += line + "\n";
+    }
+    // A key stands between spaces, quotes, a troff escape or the line's ends.
+    const auto names = [&](const std::string& key) {
+        const std::string_view before = " \"\n", after = " \";\n\\";
+        for (std::size_t at = keysSection.find(key); at != std::string::npos;
+             at = keysSection.find(key, at + 1)) {
+            const std::size_t end = at + key.size();
+            if (before.find(keysSection[at - 1]) != std::string_view::npos &&
+                end < keysSection.size() && after.find(keysSection[end]) != std::string_view::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<std::string> keys;
+    const auto collect = [&](const std::vector<MenuItem>& items, const auto& self) -> void {
+        for (const MenuItem& item : items) {
+            self(item.items, self);
+            // The main Enter key (Return) is named with the keypad's: "either Enter key".
+            if (!item.keys.empty()) keys.push_back(item.keys.front());
+            for (const std::string& key : item.keys) {
+                if (key.find("Return") == std::string::npos) keys.push_back(key);
+            }
+        }
+    };
+    for (const Menu& menu : MenuBar()) collect(menu.items, collect);
+    collect(ExtraShortcuts(), collect);
+    for (const std::string& key : keys) EXPECT_TRUE(names(key)) << key;
 }
 
 struct MessageCase {
