@@ -236,19 +236,21 @@ std::string ActionWords(const GameAction& action) {
 std::string ReviewSummary(const GameReview& review) {
     if (review.Steps() == 0) return std::string(NoGameYet);
     std::string text = Join({"Най-краткото решение: ", Moves(review.par), ". Ходове: ",
-                             Number(review.presses), ", "});
-    text += review.firstMistake ? Join({"грешки: ", Number(review.mistakes), " (първата при действие ",
-                                        Number(*review.firstMistake), ")."})
-                                : "без грешки.";
+                             Number(review.presses)});
+    // The presses that were not the player's alone, within those counted.
     if (review.hinted > 0 || review.stepped > 0) {
-        text += " От тях ";
+        text += " (";
         if (review.hinted > 0) text += Number(review.hinted) + " след подсказка";
         if (review.hinted > 0 && review.stepped > 0) text += " и ";
         if (review.stepped > 0) {
             text += Counted(review.stepped, "стъпка", "стъпки") + " от готовото решение";
         }
-        text += ".";
+        text += ")";
     }
+    text += review.firstMistake ? Join({", грешки: ", Number(review.mistakes),
+                                        " (първата при действие ", Number(*review.firstMistake),
+                                        ")."})
+                                : ", без грешки.";
     // The buttons that take back and make again, and the moves of the line they leave.
     const std::array<std::pair<std::string_view, int>, 3> buttons{
         {{"„Ход назад“", review.undos}, {"„Ход напред“", review.redos},
@@ -260,9 +262,9 @@ std::string ReviewSummary(const GameReview& review) {
     if (used.empty()) return text;
     text += Join({" Използвано: ", used, "."});
     if (review.undos + review.restarts == 0) return text;
-    return text + (review.won ? Join({" Редът е подреден с ", Moves(review.lineMoves), ", без върнатите."})
-                              : Join({" Сега редът е на ", Moves(review.lineMoves),
-                                      " от началото, без върнатите."}));
+    if (review.won) return text + Join({" Редът е подреден с ", Moves(review.lineMoves), ", без върнатите."});
+    if (review.lineMoves == 0) return text + " Сега редът е като в началото.";
+    return text + Join({" Сега редът е на ", Moves(review.lineMoves), " от началото, без върнатите."});
 }
 
 std::string ReviewStep(const GameReview& review, int step) {

@@ -327,7 +327,7 @@ void ReviewTest::choosingAStepShowsItsRow() {
                  QString::fromStdString(history[static_cast<std::size_t>(step)].row));
     }
     QCOMPARE(caption->text(),
-             QStringLiteral("Редът след ход 6 (до подреждане: 4 хода):"));
+             QStringLiteral("Редът след действие 6 (до подреждане: 4 хода):"));
 
     // A click on the chart chooses the step under it, in the list as well.
     QTest::mouseClick(chart, Qt::LeftButton, {}, chart->PointOf(4, 0).toPoint() + QPoint(1, -20));
@@ -352,7 +352,7 @@ void ReviewTest::namesEverythingForScreenReaders() {
     QCOMPARE(AccessibleText(close, QAccessible::Name), QStringLiteral("Затворете"));
 
     auto* list = Find<QListView>(*review_, QStringLiteral("ReviewList"));
-    QCOMPARE(AccessibleText(list, QAccessible::Name), QStringLiteral("Ходовете на играта"));
+    QCOMPARE(AccessibleText(list, QAccessible::Name), QStringLiteral("Действията в играта"));
     QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(list);
     QVERIFY(rows != nullptr);
     QCOMPARE(rows->childCount(), TwoMistakesTexts.size());
@@ -364,11 +364,12 @@ void ReviewTest::namesEverythingForScreenReaders() {
     QCOMPARE(AccessibleText(chart, QAccessible::Name),
              QStringLiteral("Графика на разстоянието до подреждане"));
     QCOMPARE(AccessibleText(chart, QAccessible::Description),
-             QStringLiteral("До подреждане след всеки ход, от началото: 3, 2, 4, 4, 3, 3, 4. "
-                            "Най-краткият път е 3 хода. Грешки: 2, първата при ход 2."));
+             QStringLiteral("До подреждане след всяко действие, от началото: 3, 2, 4, 4, 3, 3, 4. "
+                            "Най-краткият път е 3 хода. Грешки: 2, първата при действие 2."));
 
     auto* strip = Find<QWidget>(*review_, QStringLiteral("ReviewRow"));
-    QCOMPARE(AccessibleText(strip, QAccessible::Name), QStringLiteral("Редът при избрания ход"));
+    QCOMPARE(AccessibleText(strip, QAccessible::Name),
+             QStringLiteral("Редът при избраното действие"));
     QCOMPARE(AccessibleText(strip, QAccessible::Description), QStringLiteral("0101110001"));
 
     QTest::mouseClick(close, Qt::LeftButton);
@@ -385,7 +386,7 @@ void ReviewTest::refreshFollowsTheSession() {
              QStringLiteral("7. бонбони 2 и 3 наляво: 4 → 3, отличен ход"));
     QCOMPARE(review_->ChosenStep(), 2);  // the step chosen stays chosen
 
-    // The last step stays the last one as presses come, and goes with them when taken back.
+    // The last step stays the last one as actions come, undos as well.
     review_->ChooseStep(7);
     Press(*session_, 0, 1, Direction::Left);
     review_->Refresh();
@@ -393,7 +394,7 @@ void ReviewTest::refreshFollowsTheSession() {
     session_->Undo();
     session_->Undo();
     review_->Refresh();
-    QCOMPARE(review_->ChosenStep(), 6);
+    QCOMPARE(review_->ChosenStep(), 10);
     QCOMPARE(ShownRow(*review_), QStringLiteral("0101011100"));
 
     // Reopening brings up the same window; a new game opens at its end without mistakes.
@@ -414,8 +415,8 @@ void ReviewTest::aFinishedGameOnScreen() {
     QVERIFY(session_->Game().Solved());
     Open();
     QCOMPARE(Find<QLabel>(*review_, QStringLiteral("ReviewSummary"))->text(),
-             QStringLiteral("Най-краткото решение: 3 хода. Ходове: 10, грешки: 2 (първата при "
-                            "ход 2)."));
+             QStringLiteral("Най-краткото решение: 3 хода. Ходове: 10 (4 след подсказка), "
+                            "грешки: 2 (първата при действие 2)."));
     const QImage shot = review_->grab().toImage();
     QCOMPARE(shot.size(), review_->size() * review_->devicePixelRatio());
     // The strip shows the chosen step's row in the game's faces, at this scale too.
@@ -455,7 +456,7 @@ void ReviewTest::aLongGameOpensAndDraws() {
     auto* chart = Find<DistanceChart>(*review_, QStringLiteral("DistanceChart"));
     const QString description = chart->accessibleDescription();
     QVERIFY2(description.size() < 2000, qPrintable(QString::number(description.size())));
-    QVERIFY(description.contains(QStringLiteral(" и още 32568 стойности до ход 32767; "
+    QVERIFY(description.contains(QStringLiteral(" и още 32568 стойности до действие 32767; "
                                                 "най-голямото е %1, последното %2")
                                      .arg(review.largest)
                                      .arg(review.distances.back())));
