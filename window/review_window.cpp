@@ -235,6 +235,9 @@ void ReviewWindow::SetZoom(int percent) {
     }
     strip_->setFixedSize(place.left + place.width, place.height);
     chart_->SetZoom(percent);
+    // The minimum size of the step before must not hold the new size back.
+    layout()->invalidate();
+    layout()->activate();
     FitOnScreen();
 }
 
