@@ -421,9 +421,10 @@ void ReviewTest::refreshFollowsTheSession() {
 void ReviewTest::takenBackAndHelpStandApart() {
     for (int i = 0; i < 5; ++i) session_->Undo();
     session_->Press(session_->GiveHint()->move.direction);
+    QCOMPARE(session_->StepForward(), Outcome::Won);
     Open();
     const QAbstractItemModel* model = Find<QListView>(*review_, QStringLiteral("ReviewList"))->model();
-    QCOMPARE(model->rowCount(), 13);
+    QCOMPARE(model->rowCount(), 14);
     struct Row {
         int step;
         bool italic;
@@ -435,7 +436,7 @@ void ReviewTest::takenBackAndHelpStandApart() {
         {0, false, false, {}},           {1, false, false, {}},
         {2, true, true, {205, 120, 120}}, {4, true, false, grey},
         {6, true, false, {205, 120, 120}}, {7, true, false, grey},
-        {12, false, false, {}},
+        {12, false, false, {}},          {13, false, false, {}},
     };
     for (const Row& row : rows) {
         const QModelIndex index = model->index(row.step, 0);
@@ -450,6 +451,8 @@ void ReviewTest::takenBackAndHelpStandApart() {
     // It opens at the first mistake, taken back as it is, with the row it made.
     QCOMPARE(review_->ChosenStep(), 2);
     QCOMPARE(ShownRow(*review_), QStringLiteral("0101110001"));
+    review_->ChooseStep(13);
+    SaveShot(review_->grab().toImage(), QStringLiteral("review-as-played"));
 }
 
 // The pair a solution step moved carries the pick mark where it landed, and the caption says so.
