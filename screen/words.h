@@ -102,15 +102,19 @@ std::string KeyName(std::string_view portable);
 // The review of a game.
 inline constexpr std::string_view ReviewTitle = "Преглед на играта";
 inline constexpr std::string_view NoGameYet = "Още няма игра.";
-inline constexpr std::string_view ReviewRow = "Редът при избрания ход";
-inline constexpr std::string_view ReviewList = "Ходовете на играта";
+inline constexpr std::string_view ReviewRow = "Редът при избраното действие";
+inline constexpr std::string_view ReviewList = "Действията в играта";
 inline constexpr std::string_view ReviewHelp =
-    "Изберете ход от списъка или от графиката, за да видите реда след него.";
+    "Изберете действие от списъка или от графиката, за да видите реда след него. Върнатите "
+    "ходове са в сиво.";
+// The moves, the mistakes, the help and what was taken back, in a few sentences.
 std::string ReviewSummary(const GameReview& review);
 // A step of the list: "0. начало: 3", "3. бонбони 5 и 6 надясно: 6 → 5, отличен ход",
-// "3. ход без двойка"; the first mistake says so at its end. Empty outside the review.
+// "4. ход без двойка", "5. ход назад: 5 → 6", "6. ход напред: бонбони 5 и 6 надясно: 6 → 5",
+// "7. отначало: 6". A press after a hint or by the solution says so instead of its verdict;
+// the first mistake says so, and a press taken back ends in "върнат". Empty outside the review.
 std::string ReviewStep(const GameReview& review, int step);
-// The caption over the row at a step.
+// The caption over the row at a step, which names a solution step's marked pair.
 std::string ReviewRowCaption(const GameReview& review, int step);
 // The chart: its name, the legend, the axes, and the text alternative of what it draws.
 inline constexpr std::string_view ChartName = "Графика на разстоянието до подреждане";
@@ -119,7 +123,7 @@ inline constexpr std::string_view ChartShortest = "най-кратък път";
 inline constexpr std::string_view ChartMistake = "грешка";
 inline constexpr std::string_view ChartFirstMistake = "първа грешка";
 inline constexpr std::string_view ChartDistanceAxis = "ходове до подреждане";
-inline constexpr std::string_view ChartStepAxis = "ход (0 е началото)";
+inline constexpr std::string_view ChartStepAxis = "действие (0 е началото)";
 std::string ChartDescription(const GameReview& review, int described);
 
 // The run's statistics, one line each.

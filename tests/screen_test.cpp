@@ -468,16 +468,68 @@ TEST(Words, ReviewRowsAndSummary) {
     testing_support::PlayTwoMistakes(*session);
     const GameReview review = ReviewOf(*session);
     EXPECT_EQ(words::ReviewSummary(review),
-              "Най-краткото решение: 3 хода. Ходове: 6, грешки: 2 (първата при ход 2).");
+              "Най-краткото решение: 3 хода. Ходове: 6, грешки: 2 (първата при действие 2).");
     EXPECT_EQ(words::ReviewStep(review, 0), "0. начало: 3");
     EXPECT_EQ(words::ReviewStep(review, 2), "2. бонбони 6 и 7 наляво: 2 → 4, грешка (+2), първа грешка");
     EXPECT_EQ(words::ReviewStep(review, 3), "3. ход без двойка");
     EXPECT_EQ(words::ReviewStep(review, 7), "");
-    EXPECT_EQ(words::ReviewRowCaption(review, 1), "Редът след ход 1 (до подреждане: 2 хода):");
+    EXPECT_EQ(words::ReviewRowCaption(review, 1), "Редът след действие 1 (до подреждане: 2 хода):");
     EXPECT_EQ(words::ChartDescription(review, 3),
-              "До подреждане след всеки ход, от началото: 3, 2, 4 и още 4 стойности до ход 6; "
-              "най-голямото е 4, последното 4. Най-краткият път е 3 хода. Грешки: 2, първата при "
-              "ход 2.");
+              "До подреждане след всяко действие, от началото: 3, 2, 4 и още 4 стойности до "
+              "действие 6; най-голямото е 4, последното 4. Най-краткият път е 3 хода. Грешки: 2, "
+              "първата при действие 2.");
+}
+
+// The review as the game was played: what was taken back stays, said to be taken back, and
+// the summary counts the buttons that took it back.
+TEST(Words, ReviewOfMistakesTakenBack) {
+    auto session = testing_support::SessionOn(testing_support::TwoMistakesRow);
+    testing_support::PlayTwoMistakes(*session);
+    for (int i = 0; i < 5; ++i) session->Undo();
+    session->Redo();
+    GameReview review = ReviewOf(*session);
+    const std::map<int, std::string> rows{
+        {1, "1. бонбони 2 и 3 наляво: 3 → 2, отличен ход"},
+        {2, "2. бонбони 6 и 7 наляво: 2 → 4, грешка (+2), първа грешка, върнат"},
+        {3, "3. ход без двойка, върнат"},
+        {7, "7. ход назад: 4 → 3"},
+        {12, "12. ход напред: бонбони 6 и 7 наляво: 2 → 4"},
+    };
+    for (const auto& [step, text] : rows) EXPECT_EQ(words::ReviewStep(review, step), text);
+    EXPECT_EQ(words::ReviewSummary(review),
+              "Най-краткото решение: 3 хода. Ходове: 6, грешки: 2 (първата при действие 2). "
+              "Използвано: „Ход назад“ 5 пъти, „Ход напред“ 1 път. Сега редът е на 2 хода от "
+              "началото, без върнатите.");
+
+    session->Restart();
+    review = ReviewOf(*session);
+    EXPECT_EQ(words::ReviewStep(review, 12), "12. ход напред: бонбони 6 и 7 наляво: 2 → 4, върнат");
+    EXPECT_EQ(words::ReviewStep(review, 13), "13. отначало: 3");
+    EXPECT_EQ(words::ReviewRowCaption(review, 13), "Редът след действие 13 (до подреждане: 3 хода):");
+    EXPECT_EQ(words::ReviewSummary(review),
+              "Най-краткото решение: 3 хода. Ходове: 6, грешки: 2 (първата при действие 2). "
+              "Използвано: „Ход назад“ 5 пъти, „Ход напред“ 1 път, „Отначало“ 1 път. Сега редът "
+              "е като в началото.");
+}
+
+// A game won by two hints and seven solution steps is no game without help: its presses say
+// whose they were, and the summary counts them.
+TEST(Words, ReviewOfAGameWonWithHelp) {
+    auto session = testing_support::SessionOn("10101010101010");  // 9 moves at best
+    for (int i = 0; i < 2; ++i) session->Press(session->GiveHint()->move.direction);
+    for (int i = 0; i < 7; ++i) session->StepForward();
+    ASSERT_TRUE(session->Won());
+    const GameReview review = ReviewOf(*session);
+    EXPECT_EQ(words::ReviewSummary(review),
+              "Най-краткото решение: 9 хода. Ходове: 9 (2 след подсказка и 7 стъпки от готовото "
+              "решение), без грешки.");
+    EXPECT_EQ(words::ReviewStep(review, 1), "1. бонбони 2 и 3 наляво: 9 → 8, след подсказка");
+    EXPECT_EQ(words::ReviewStep(review, 3).substr(0, 3), "3. ");
+    EXPECT_TRUE(words::ReviewStep(review, 3).ends_with(": 7 → 6, стъпка от готовото решение"));
+    EXPECT_EQ(words::ReviewRowCaption(review, 3),
+              "Редът след действие 3 (до подреждане: 6 хода); отбелязана е двойката, "
+              "преместена от готовото решение:");
+    EXPECT_EQ(words::ReviewRowCaption(review, 2), "Редът след действие 2 (до подреждане: 7 хода):");
 }
 
 TEST(Words, StatisticsSetGamesWonBySolutionStepsApart) {
