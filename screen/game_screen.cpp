@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "solver.h"
 #include "words.h"
 
 namespace quillot {
@@ -34,12 +35,22 @@ void GameScreen::Changed() {
     line_ = Session().Won() ? Panel().text : std::string();
 }
 
+bool GameScreen::SolverWaits() {
+    if (SolverReady(Game().Row())) return false;
+    Say(words::SolverNotReady);
+    return true;
+}
+
 void GameScreen::ChooseSize(int size) {
     if (size < MinRowSize || size > MaxRowSize) return;
     Started(run_.Deal(size));
 }
 
 void GameScreen::Deal(Difficulty difficulty) {
+    if (difficulty != Difficulty::Any && !SolverReadyForSize(ChosenSize())) {
+        Say(words::SolverNotReady);
+        return;
+    }
     Started(run_.Deal(ChosenSize(), difficulty));
 }
 
@@ -87,7 +98,7 @@ void GameScreen::Press(Command command) {
 }
 
 void GameScreen::Verdict() {
-    if (!judge_ || Session().Won()) return;
+    if (!judge_ || Session().Won() || SolverWaits()) return;
     const std::optional<PressRecord> press = Session().LastPress();
     if (!press) return;
     switch (press->Judged()) {
@@ -106,6 +117,7 @@ void GameScreen::Verdict() {
 }
 
 void GameScreen::Hint() {
+    if (PlayEnabled() && SolverWaits()) return;
     const std::optional<Advice> advice = run_.GiveHint();
     if (!advice) return;
     Changed();
@@ -113,6 +125,7 @@ void GameScreen::Hint() {
 }
 
 void GameScreen::StepForward() {
+    if (PlayEnabled() && SolverWaits()) return;
     if (run_.StepForward() == Outcome::NotApplicable) return;
     Changed();
     if (Session().Won()) return;  // the result says the rest
@@ -120,7 +133,7 @@ void GameScreen::StepForward() {
 }
 
 void GameScreen::StepBack() {
-    if (Session().Won()) return;
+    if (Session().Won() || SolverWaits()) return;
     if (run_.StepBack() == Outcome::NotApplicable) {
         Say(words::NothingToUndo);
         return;
@@ -251,6 +264,7 @@ Effect GameScreen::Run(Command command, int value) {
             StepBack();
             break;
         case Command::Review:
+            if (SolverWaits()) break;
             return Effect::OpenReview;
         case Command::Judge:
             judge_ = !judge_;
@@ -297,6 +311,7 @@ std::string GameScreen::MovesField() const {
 
 std::optional<std::string> GameScreen::DistanceField() const {
     if (!showDistance_) return std::nullopt;
+    if (!SolverReady(Game().Row())) return std::string(words::DistancePending);
     return words::DistanceField(Session().Distance());
 }
 
