@@ -60,9 +60,10 @@ std::vector<std::uint8_t>& Slot(PartKey key) {
     return parts[static_cast<std::size_t>(key.n * (st::MaxLength / 2 + 1) + key.k)];
 }
 
-}  // namespace
-
-void SearchPart(int n, int k, std::span<std::uint8_t> distances, DistanceTally& tally) {
+// The search behind SearchPart: record(row, distance) for every row of length n with k ones,
+// each class's members together.
+template <typename Record>
+void Search(int n, int k, DistanceTally& tally, Record record) {
     const bool selfComplementary = 2 * k == n;
     // Rows of weight n - k are the complements of ours and have the same distances.
     const std::uint64_t weightCopies = selfComplementary ? 1 : 2;
@@ -98,9 +99,11 @@ void SearchPart(int n, int k, std::span<std::uint8_t> distances, DistanceTally& 
     auto settle = [&](std::uint32_t x, int distance) {
         std::array<std::uint32_t, 4> m{};
         const int count = members(x, m);
-        for (int i = 0; i < count; ++i) seen.Set(m[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < count; ++i) {
+            seen.Set(m[static_cast<std::size_t>(i)]);
+            record(m[static_cast<std::size_t>(i)], distance);
+        }
         remaining -= static_cast<std::uint64_t>(count);
-        distances[static_cast<std::size_t>(st::EntryIndex(x, n))] = static_cast<std::uint8_t>(distance);
         tally[static_cast<std::size_t>(distance)] +=
             static_cast<std::uint64_t>(count) * weightCopies;
     };
@@ -116,7 +119,7 @@ void SearchPart(int n, int k, std::span<std::uint8_t> distances, DistanceTally& 
         // and tests each unseen one until its first seen successor. The weights were measured.
         const std::uint64_t topDownCost = level.size() * static_cast<std::uint64_t>(moves);
         const std::uint64_t bottomUpCost =
-            remaining / (selfComplementary ? 4 : 2) * 12 + rows * 4;
+            remaining / (selfComplementary ? 4 : 2) * 12 + rows * 2;
         if (topDownCost < bottomUpCost) {
             for (const std::uint32_t y : level) {
                 const std::uint32_t rest = y >> 2;
@@ -163,6 +166,15 @@ void SearchPart(int n, int k, std::span<std::uint8_t> distances, DistanceTally& 
     }
 }
 
+}  // namespace
+
+void SearchPart(int n, int k, std::span<std::uint8_t> distances, DistanceTally& tally) {
+    Search(n, k, tally, [&](std::uint32_t row, int distance) {
+        distances[static_cast<std::size_t>(st::EntryIndex(row, n))] =
+            static_cast<std::uint8_t>(distance);
+    });
+}
+
 PartKey KeyOf(std::string_view row) {
     const int n = static_cast<int>(row.size());
     const int k = static_cast<int>(std::count(row.begin(), row.end(), '1'));
@@ -175,18 +187,19 @@ std::uint64_t PartBytes(PartKey key) {
 
 std::vector<std::uint8_t> MakePart(PartKey key) {
     if (!Holds(key)) return {};
-    std::vector<std::uint8_t> distances(static_cast<std::size_t>(st::EntryCount(key.n)), 0);
+    // By the row itself, so that the rows are read back in order below.
+    std::vector<std::uint8_t> distances(std::size_t{1} << key.n, 0);
     DistanceTally tally{};
-    SearchPart(key.n, key.k, distances, tally);
+    Search(key.n, key.k, tally, [&distances](std::uint32_t row, int distance) {
+        distances[row] = static_cast<std::uint8_t>(distance % st::Modulus);
+    });
     std::vector<std::uint8_t> part(static_cast<std::size_t>(PartBytes(key)), 0);
     constexpr std::array<int, st::EntriesPerByte> scale{1, 5, 25};
     const std::uint32_t last = st::LowMask(key.k) << (key.n - key.k);
     std::size_t rank = 0;
     for (std::uint32_t x = st::LowMask(key.k);; x = NextSameWeight(x), ++rank) {
         std::uint8_t& byte = part[rank / st::EntriesPerByte];
-        const std::uint8_t distance = distances[static_cast<std::size_t>(st::EntryIndex(x, key.n))];
-        byte = static_cast<std::uint8_t>(byte + distance % st::Modulus *
-                                                    scale[rank % st::EntriesPerByte]);
+        byte = static_cast<std::uint8_t>(byte + distances[x] * scale[rank % st::EntriesPerByte]);
         if (x == last || key.k == 0) break;
     }
     return part;

@@ -225,6 +225,10 @@ function poolSize() {
 
 function dispatch() {
   for (;;) {
+    // The row's own part is made alone, so that the first hint comes soonest; then the rest of
+    // its size, for the deals by difficulty.
+    const first = wanted[0];
+    if (first && !game.partReady(first[0], first[1]) && inFlight.has(first.join(":"))) return;
     const part = wanted.find(([n, k]) => !inFlight.has(n + ":" + k) && !game.partReady(n, k));
     if (!part) return;
     let worker = workers.find((w) => !w.busy);
