@@ -638,15 +638,31 @@ function drawReview(fresh) {
   const newGame = fresh || !before || before.rows[0] !== review.rows[0];
   const atEnd = before && chosenStep === before.distances.length - 1;
   setText(byId("ReviewSummary"), review.summary);
-  const list = byId("ReviewList");
-  list.innerHTML = review.steps.map((text, step) => {
-    const mistake = step > 0 && review.mistakes[step - 1] ? " mistake" : "";
-    const first = review.firstMistake === step ? " first" : "";
-    return `<div role="option" id="ReviewStep_${step}" class="${mistake}${first}" aria-selected="false">${escapeHtml(text)}</div>`;
-  }).join("");
+  // The list draws only the rows in sight, so that a game of thousands of presses opens as fast
+  // as a short one.
+  byId("ReviewSpacer").style.height = review.steps.length * ReviewRowHeight + "px";
+  drawReviewRows();
   const step = newGame ? (review.firstMistake ?? last) : atEnd ? last : Math.min(chosenStep, last);
   chosenStep = -1;
   chooseStep(step);
+}
+
+const ReviewRowHeight = 20;
+
+function drawReviewRows() {
+  const list = byId("ReviewList");
+  const first = Math.max(0, Math.floor(list.scrollTop / ReviewRowHeight) - 2);
+  const last = Math.min(review.steps.length, first + Math.ceil(list.clientHeight / ReviewRowHeight) + 4);
+  const rows = [];
+  for (let step = first; step < last; step++) {
+    const mistake = step > 0 && review.mistakes[step - 1] ? " mistake" : "";
+    const firstMistake = review.firstMistake === step ? " first" : "";
+    rows.push(`<div role="option" id="ReviewStep_${step}" class="${mistake}${firstMistake}" ` +
+              `style="top:${step * ReviewRowHeight}px" aria-setsize="${review.steps.length}" ` +
+              `aria-posinset="${step + 1}" aria-selected="${step === chosenStep}">` +
+              `${escapeHtml(review.steps[step])}</div>`);
+  }
+  byId("ReviewRows").innerHTML = rows.join("");
 }
 
 function escapeHtml(text) {
@@ -656,16 +672,13 @@ function escapeHtml(text) {
 function chooseStep(step) {
   if (!review || step < 0 || step >= review.distances.length) return;
   const list = byId("ReviewList");
-  const old = byId("ReviewStep_" + chosenStep);
-  if (old) old.setAttribute("aria-selected", "false");
   chosenStep = step;
-  const option = byId("ReviewStep_" + step);
-  option.setAttribute("aria-selected", "true");
-  list.setAttribute("aria-activedescendant", option.id);
-  const top = option.offsetTop - list.offsetTop;
-  if (top < list.scrollTop || top + option.offsetHeight > list.scrollTop + list.clientHeight) {
+  const top = step * ReviewRowHeight;
+  if (top < list.scrollTop || top + ReviewRowHeight > list.scrollTop + list.clientHeight) {
     list.scrollTop = top - list.clientHeight / 2;
   }
+  drawReviewRows();
+  list.setAttribute("aria-activedescendant", "ReviewStep_" + step);
   setText(byId("ReviewRowCaption"), review.captions[step]);
   const row = review.rows[step] || "";
   const strip = byId("ReviewRow");
@@ -779,6 +792,7 @@ function setUpReview() {
   byId("ReviewRow").setAttribute("aria-label", words.ReviewRow);
   const list = byId("ReviewList");
   list.setAttribute("aria-label", words.ReviewList);
+  list.addEventListener("scroll", () => drawReviewRows());
   list.addEventListener("click", (event) => {
     const option = event.target.closest("[role=option]");
     if (option) chooseStep(Number(option.id.slice("ReviewStep_".length)));
@@ -888,5 +902,6 @@ QuillotModule().then((module) => {
   wantParts(view);
   byId("List1_0").focus();
   document.documentElement.dataset.ready = "true";
-  performance.mark("quillot-drawn");
+  // The frame after this one is the first that shows the game.
+  requestAnimationFrame(() => requestAnimationFrame(() => performance.mark("quillot-painted")));
 });
