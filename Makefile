@@ -67,7 +67,7 @@ fuzz: fuzz-build
 web:
 	@scripts/install-deps web
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DQUILLOT_WEB=ON -DCMAKE_BUILD_TYPE=Release \
-	  -DQUILLOT_NODE=/usr/bin/node -DQUILLOT_PYTHON=/usr/bin/python3 \
+	  -DQUILLOT_PYTHON=/usr/bin/python3 \
 	  -DQUILLOT_PAGE_DIR=$(CURDIR)/$(BUILD)/web $(CMAKE_FLAGS)
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 

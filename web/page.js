@@ -68,7 +68,8 @@ function drawZoom(view) {
   client.style.position = "relative";
   client.style.left = client.style.top = "0";
   for (const [name, rect] of Object.entries(view.places)) {
-    if (name !== "ClientArea" && name !== "Label1_0") place(byId(name), rect);
+    const element = byId(name);
+    if (element && name !== "ClientArea" && name !== "Label1_0") place(element, rect);
   }
   document.body.style.fontSize = view.windowPoints + "pt";
   byId("Candies").style.fontSize = view.candyPoints + "pt";
@@ -119,16 +120,20 @@ function draw() {
 
 function drawPanel(panel) {
   const text = byId("ResultText");
-  const actions = byId("ResultActions");
-  const won = panel.actions && actions.hidden;
-  setText(text, panel.text);
-  const name = panel.text === "" ? words.Result : panel.text;
+  const won = panel.won && !(shown.panel && shown.panel.won);
+  setText(text, panel.whole);
+  const name = panel.whole === "" ? words.Result : panel.whole;
   setAttr(text, "aria-label", name);
   setAttr(byId("ResultPanel"), "aria-label", name);
-  actions.hidden = !panel.actions;
+  byId("ResultPanel").classList.toggle("won", panel.won);
+  const actions = byId("ResultActions");
+  actions.hidden = panel.buttons.length === 0;
+  for (const button of actions.children) {
+    button.hidden = !panel.buttons.includes(Number(button.dataset.command));
+  }
   // The win is announced to screen readers once, as the desktop raises an alert.
-  if (won) setText(byId("Announce"), panel.text);
-  if (!panel.actions) setText(byId("Announce"), "");
+  if (won) setText(byId("Announce"), panel.whole);
+  if (!panel.won) setText(byId("Announce"), "");
 }
 
 function drawStates(states) {
@@ -859,6 +864,7 @@ function build() {
     const button = document.createElement("button");
     button.type = "button";
     button.id = action.objectName;
+    button.dataset.command = action.command;
     button.textContent = action.text;
     button.addEventListener("click", () => run(action.command));
     byId("ResultActions").append(button);

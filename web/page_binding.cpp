@@ -145,7 +145,10 @@ std::string View() {
         json.Null();
     }
     const PanelView panel = screen.Panel();
-    json.Key("panel").Begin().Field("text", panel.text).Field("actions", panel.actions).End();
+    json.Key("panel").Begin().Field("headline", panel.headline).Field("text", panel.text);
+    json.Field("whole", panel.Whole()).Field("won", panel.won).Key("buttons").BeginList();
+    for (const Command command : panel.buttons) json.Value(static_cast<int>(command));
+    json.EndList().End();
     json.Key("states").BeginList();
     for (const Menu& menu : MenuBar()) WriteStates(json, screen, menu.items);
     json.EndList();
@@ -239,6 +242,7 @@ std::string Words() {
         std::string_view text;
         Command command;
     } actions[] = {
+        {"ResultHint", words::HintButton, Command::Hint},
         {"ResultNewRow", words::NewRowButton, Command::NewRow},
         {"ResultRestart", words::RestartButton, Command::Restart},
         {"ResultReview", words::ReviewButton, Command::Review},

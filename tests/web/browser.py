@@ -13,7 +13,7 @@ DRIVER = "/usr/bin/chromedriver"
 
 
 @contextlib.contextmanager
-def chromium(scale=1, width=900, height=700):
+def chromium(scale=1, width=1280, height=900):
     """A headless Chromium at a device scale factor, its window width x height CSS pixels."""
     profile = tempfile.mkdtemp(prefix="quillot-chromium-")
     options = webdriver.ChromeOptions()

@@ -16,7 +16,7 @@ namespace {
 
 void Print(const quillot::GameScreen& screen) {
     std::cout << screen.Game().Row() << '|' << screen.Game().CountText() << '|' << screen.Line()
-              << '|' << screen.MovesField() << '|' << screen.Panel().text << '\n';
+              << '|' << screen.MovesField() << '|' << screen.Panel().Whole() << '\n';
 }
 
 }  // namespace
