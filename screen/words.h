@@ -47,6 +47,10 @@ std::string CandyDescription(char digit, bool picked, bool underCursor);
 std::string MovesField(long long count);
 inline constexpr std::string_view DistanceFieldName = "До подреждане";
 std::string DistanceField(int distance);
+// While the solver still works out the row (the web page makes its table in parts).
+inline constexpr std::string_view DistancePending = "До подреждане: …";
+inline constexpr std::string_view SolverNotReady =
+    "Компютърът още пресмята решенията за този ред. Опитайте след миг.";
 
 // What is said after an action.
 inline constexpr std::string_view PickAPair = "Изберете два съседни бонбона.";
