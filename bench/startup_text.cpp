@@ -1,5 +1,5 @@
 // A bare Qt window of the game's size that shows what the game's window shows in text: the
-// rules in their box and the three titles, in the game's serif face. The yardstick for what
+// rules in their box, the three titles and the line of how to play, in the game's serif face. The yardstick for what
 // the game pays beyond the font database and the text layout that any such window pays.
 #include <QApplication>
 #include <QFont>
@@ -46,6 +46,16 @@ int main(int argc, char** argv) {
         label->setAlignment(Qt::AlignCenter);
         label->setGeometry(title.rect.left, title.rect.top, title.rect.width, title.rect.height);
     }
+
+    // The panel's line of how to play, under the client area as the game shows it.
+    auto* howToPlay = new QLabel(QString::fromUtf8(quillot::words::HowToPlayLine.data(),
+                                                   static_cast<qsizetype>(
+                                                       quillot::words::HowToPlayLine.size())),
+                                 &window);
+    howToPlay->setWordWrap(true);
+    const quillot::geometry::Rect area = PixelRect(PlaceOf("ClientArea"));
+    window.setFixedSize(area.width, area.height + 80);
+    howToPlay->setGeometry(8, area.height + 4, area.width - 16, 72);
 
     new QuitAfterFirstPaint(&window);
     window.show();

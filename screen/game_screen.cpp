@@ -31,7 +31,9 @@ void GameScreen::FinishStartUp() {
 
 void GameScreen::Changed() {
     cursor_ = std::clamp(cursor_, 0, Game().LastIndex());
-    line_ = Session().Won() ? Panel().text : std::string();
+    stepMark_.reset();
+    line_.clear();
+    if (Session().Won()) line_ = Panel().Whole();
 }
 
 void GameScreen::ChooseSize(int size) {
@@ -115,8 +117,9 @@ void GameScreen::Hint() {
 void GameScreen::StepForward() {
     if (run_.StepForward() == Outcome::NotApplicable) return;
     Changed();
+    stepMark_ = Game().History().back().move;
     if (Session().Won()) return;  // the result says the rest
-    Say(words::SolutionStep(Game().History().back().move, Session().Distance()));
+    Say(words::SolutionStep(*stepMark_, Session().Distance()));
 }
 
 void GameScreen::StepBack() {
@@ -270,6 +273,9 @@ Effect GameScreen::Run(Command command, int value) {
         case Command::ZoomTo:
             SetZoom(value);
             break;
+        case Command::CandyNumbers:
+            numbersShown_ = !numbersShown_;
+            break;
         case Command::Rules:
             return Effect::OpenRules;
         case Command::SolverPage:
@@ -284,11 +290,22 @@ Effect GameScreen::Run(Command command, int value) {
 
 CandyView GameScreen::Candy(int i) const {
     const CandyGame& game = Game();
+    // The moved pair lies at the end it was sent to.
+    const int stepFirst = !stepMark_ ? -2
+                          : stepMark_->direction == Direction::Left ? 0
+                                                                    : game.LastIndex() - 1;
     return CandyView{.digit = game.Digit(i),
                      .face = game.Face(i),
                      .picked = i == game.FirstPick() || i == game.SecondPick(),
                      .underCursor = cursorShown_ && i == cursor_,
+                     .stepMoved = i == stepFirst || i == stepFirst + 1,
                      .rect = geometry::PixelRect(geometry::CandyPlace(i), zoom_)};
+}
+
+geometry::Rect GameScreen::NumberRect(int i) const {
+    const geometry::Rect candy = geometry::PixelRect(geometry::CandyPlace(i), zoom_);
+    const geometry::Rect band = geometry::PixelRect(geometry::PlaceOf("CandyNumbers"), zoom_);
+    return geometry::Rect{candy.left, band.top, candy.width, band.height};
 }
 
 std::string GameScreen::MovesField() const {
@@ -303,14 +320,24 @@ std::optional<std::string> GameScreen::DistanceField() const {
 PanelView GameScreen::Panel() const {
     const GameSession& session = Session();
     if (session.Won()) {
-        return {words::WonText(Game().MoveCount(), session.Par(), session.HintsUsed(),
-                               session.StepsShown()),
-                true};
+        PanelView won{
+            .headline = words::WonHeadline(Game().MoveCount()),
+            .text = words::WonDetails(session.Par(), session.HintsUsed(), session.StepsShown()),
+            .won = true,
+            .buttons = {Command::NewRow, Command::Restart, Command::Review}};
+        // What was said since the win, such as a copied row, follows the result.
+        if (!line_.empty() && line_ != won.Whole()) won.text += " " + line_;
+        return won;
     }
-    if (session.StartedSorted()) {
-        return {std::string(session.Typed() ? words::TypedSorted : words::DealtSorted), false};
+    PanelView panel{.buttons = {Command::Hint, Command::Restart}};
+    if (!line_.empty()) {
+        panel.text = line_;
+    } else if (session.StartedSorted()) {
+        panel.text = session.Typed() ? words::TypedSorted : words::DealtSorted;
+    } else if (Game().History().size() == 1 && Game().RedoEntries().empty()) {
+        panel.text = words::HowToPlayLine;  // until the game's first press
     }
-    return {};
+    return panel;
 }
 
 bool GameScreen::Enabled(Command command) const {
@@ -336,6 +363,8 @@ bool GameScreen::Checked(Command command, int value) const {
             return judge_;
         case Command::ShowDistance:
             return showDistance_;
+        case Command::CandyNumbers:
+            return numbersShown_;
         case Command::ZoomTo:
             return value == zoom_;
         default:

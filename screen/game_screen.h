@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -34,13 +35,19 @@ struct CandyView {
     Rgb face;
     bool picked = false;       // the pick mark at its foot
     bool underCursor = false;  // the keyboard cursor's outline
+    bool stepMoved = false;    // the pair the last solution step moved, marked at its top
     geometry::Rect rect;
 };
 
-// The panel under the row: a won game's result with its actions, a note, or nothing.
+// The panel under the row: how to play, the line after an action, or a won game's result in
+// its own colours, with a screen-reader alert; and its buttons.
 struct PanelView {
-    std::string text;
-    bool actions = false;  // "Нов ред", "Отначало" and the review; and a screen-reader alert
+    std::string headline = {};  // a won game's, in large bold type; empty during play
+    std::string text = {};
+    bool won = false;
+    std::vector<Command> buttons = {};
+    // The headline and the text as one line, as a screen reader reads it.
+    std::string Whole() const { return headline.empty() ? text : headline + " " + text; }
     friend bool operator==(const PanelView&, const PanelView&) = default;
 };
 
@@ -79,6 +86,9 @@ class GameScreen {
     // The size the size list shows as chosen.
     int ChosenSize() const { return Game().Size(); }
     CandyView Candy(int i) const;
+    // The candies' numbers, 1 to N, in small type under the row, when they are shown.
+    bool NumbersShown() const { return numbersShown_; }
+    geometry::Rect NumberRect(int i) const;
     bool PlayEnabled() const { return Game().PlayEnabled(); }
     // The line after the last action, as the status bar shows it.
     const std::string& Line() const { return line_; }
@@ -119,6 +129,9 @@ class GameScreen {
     bool cursorShown_ = false;
     bool judge_ = false;
     bool showDistance_ = false;
+    bool numbersShown_ = true;
+    // The pair the last solution step moved, until the game changes again.
+    std::optional<Move> stepMark_;
 };
 
 }  // namespace quillot

@@ -43,6 +43,8 @@ inline constexpr std::array Places{
     Place{"Label2", 1, 5400, 1320, 1815, 495},   Place{"Text2", -1, 7200, 1320, 855, 495},
     Place{"Label2", 2, 8640, 1200, 1575, 405},   Place{"List1", 0, 9240, 1600, 615, 3480},
     Place{"Text1", -1, 120, 2040, 8775, 3135},
+    // The candies' numbers: under the row, above the caption of the size list.
+    Place{"CandyNumbers", -1, 120, 1080, 26 * 405, 120},
 };
 
 // The zoom steps of the window, in percent; at 100 every control has exactly its table place.

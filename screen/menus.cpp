@@ -3,6 +3,7 @@
 #include <string>
 
 #include "geometry.h"
+#include "words.h"
 
 namespace quillot {
 
@@ -29,6 +30,8 @@ std::vector<MenuItem> ZoomEntries() {
         Entry(Command::ZoomIn, "&Увеличете", {"Ctrl++", "Ctrl+="}),
         Entry(Command::ZoomOut, "&Намалете", {"Ctrl+-"}),
         Entry(Command::ZoomReset, "&Обичаен размер", {"Ctrl+0"}),
+        Separator(),
+        Toggle(Command::CandyNumbers, "Номера на &бонбоните"),
         Separator(),
     };
     for (const int percent : geometry::ZoomSteps) {
@@ -125,6 +128,33 @@ std::string WithoutAccess(std::string_view text) {
         if (c != '&') plain += c;
     }
     return plain;
+}
+
+}  // namespace quillot
+
+namespace quillot {
+
+namespace {
+
+const MenuItem* EntryOf(const std::vector<MenuItem>& items, Command command) {
+    for (const MenuItem& item : items) {
+        if (item.kind == MenuItem::Kind::Entry && item.command == command) return &item;
+        if (const MenuItem* inner = EntryOf(item.items, command)) return inner;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string Tooltip(Command command) {
+    for (const Menu& menu : MenuBar()) {
+        const MenuItem* item = EntryOf(menu.items, command);
+        if (item == nullptr) continue;
+        std::string tip = WithoutAccess(item->text);
+        if (!item->keys.empty()) tip += " (" + words::KeyName(item->keys.front()) + ")";
+        return tip;
+    }
+    return {};
 }
 
 }  // namespace quillot

@@ -14,7 +14,7 @@ enum class Command {
     Statistics, Quit,
     Left, Right, Undo, Redo, CursorLeft, CursorRight, PickAtCursor,
     Hint, StepForward, StepBack, Review, Judge, ShowDistance,
-    ZoomIn, ZoomOut, ZoomReset, ZoomTo,
+    ZoomIn, ZoomOut, ZoomReset, ZoomTo, CandyNumbers,
     Rules, SolverPage, About, OpenMenu,
 };
 
@@ -49,5 +49,9 @@ const std::vector<MenuItem>& ExtraShortcuts();
 std::string AccessLetter(std::string_view text);
 // The words without the '&' that marks the access letter.
 std::string WithoutAccess(std::string_view text);
+
+// The tip of a control that runs a command: its menu entry's words and first key, as
+// "Двойката наляво (Ctrl+Наляво)".
+std::string Tooltip(Command command);
 
 }  // namespace quillot

@@ -157,9 +157,12 @@ std::string Mistake(int cost, int after) {
     return Join({"Грешка: решението се удължи с ", Moves(cost), ".", AfterMove(after)});
 }
 
-std::string WonText(long long moves, int par, int hints, int steps) {
-    std::string text = Join({"Подредено с ", Moves(moves), ". Най-краткото решение: ", Moves(par),
-                             "."});
+std::string WonHeadline(long long moves) {
+    return Join({"Подредено с ", Moves(moves), "."});
+}
+
+std::string WonDetails(int par, int hints, int steps) {
+    std::string text = Join({"Най-краткото решение: ", Moves(par), "."});
     if (hints == 0 && steps == 0) return text + " Без подсказки.";
     if (hints > 0) {
         text += hints == 1 ? " С 1 подсказка." : Join({" С ", Number(hints), " подсказки."});
@@ -169,6 +172,26 @@ std::string WonText(long long moves, int par, int hints, int steps) {
                            : Join({" Използвани ", Number(steps), " стъпки от готовото решение."});
     }
     return text;
+}
+
+std::string WonText(long long moves, int par, int hints, int steps) {
+    return Join({WonHeadline(moves), " ", WonDetails(par, hints, steps)});
+}
+
+std::string KeyName(std::string_view portable) {
+    struct Written {
+        std::string_view portable;
+        std::string_view written;
+    };
+    static constexpr std::array names{Written{"Left", "Наляво"}, Written{"Right", "Надясно"},
+                                      Written{"Return", "Enter"}};
+    std::string key(portable);
+    for (const Written& name : names) {
+        if (const std::size_t at = key.find(name.portable); at != std::string::npos) {
+            key.replace(at, name.portable.size(), name.written);
+        }
+    }
+    return key;
 }
 
 std::string ReviewSummary(const GameReview& review) {

@@ -74,17 +74,29 @@ std::string Best(int after);
 std::string NoProgress(int after);
 std::string Mistake(int cost, int after);
 
-// The panel under the row: the result of a won game, or the note on a row that came sorted.
+// The panel under the row: how to play, until the first press of a game; the result of a won
+// game, its headline and the rest; the note on a row that came sorted; the panel's buttons.
+inline constexpr std::string_view HowToPlayLine =
+    "Щракнете два съседни бонбона и натиснете стрелка: двойката отива в единия край. Целта: "
+    "всички тъмни от едната страна, всички светли от другата.";
+std::string WonHeadline(long long moves);
+std::string WonDetails(int par, int hints, int steps);
+// The headline and the rest, as one line.
 std::string WonText(long long moves, int par, int hints, int steps);
 inline constexpr std::string_view DealtSorted =
-    "Редът е подреден още при раздаването. За да завършите играта, изберете първите два "
-    "бонбона и натиснете стрелката наляво: редът остава същият. „Нов ред“ (F2) раздава друг.";
+    "Редът е подреден още при раздаването. Изберете първите два бонбона и натиснете стрелката "
+    "наляво: редът остава същият и играта завършва.";
 inline constexpr std::string_view TypedSorted =
-    "Въведеният ред вече е подреден. За да завършите играта, изберете първите два бонбона и "
-    "натиснете стрелката наляво: редът остава същият. „Нов ред“ (F2) раздава друг.";
+    "Въведеният ред вече е подреден. Изберете първите два бонбона и натиснете стрелката "
+    "наляво: редът остава същият и играта завършва.";
 inline constexpr std::string_view NewRowButton = "Нов ред";
 inline constexpr std::string_view RestartButton = "Отначало";
 inline constexpr std::string_view ReviewButton = "Прегледайте играта";
+inline constexpr std::string_view HintButton = "Подсказка";
+
+// A key as it is written on the keyboard, from its portable name: "Ctrl+Left" is
+// "Ctrl+Наляво", "Ctrl+Return" "Ctrl+Enter".
+std::string KeyName(std::string_view portable);
 
 // The review of a game.
 inline constexpr std::string_view ReviewTitle = "Преглед на играта";
@@ -139,9 +151,9 @@ inline constexpr std::string_view AboutText =
     "Игра-пъзел за часовете по информатика: бонбоните от тъмен и бял шоколад се подреждат, "
     "като се местят по два наведнъж.";
 
-// Started with no display to show the window on.
+// Started with no display to show the window on, or one named that does not answer.
 inline constexpr std::string_view NoDisplay =
-    "quillot: няма графичен екран (не са зададени DISPLAY и WAYLAND_DISPLAY) / "
-    "no graphical display (DISPLAY and WAYLAND_DISPLAY are not set)\n";
+    "quillot: няма графичен екран (DISPLAY и WAYLAND_DISPLAY не са зададени или не отговарят) / "
+    "no graphical display (DISPLAY and WAYLAND_DISPLAY are not set or do not answer)\n";
 
 }  // namespace quillot::words

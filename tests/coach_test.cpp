@@ -12,8 +12,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
+#include "application.h"
 #include "candy_label.h"
 #include "geometry.h"
 #include "qt_text.h"
@@ -49,6 +52,7 @@ class CoachTest : public QObject {
     void judgedMovesAndDistance();
     void digitsInTheSizeListChooseNothing();
     void everyControlFollowsTheZoom();
+    void everyWindowFollowsTheZoom();
     void statisticsTellTheRun();
 };
 
@@ -57,7 +61,8 @@ void CoachTest::winResultStaysUntilTheNextRow() {
     Dealer dealer(OneMove + Row);
     Quillot window(dealer.Source());
     Show(window);
-    QVERIFY(Panel(window).isEmpty());
+    const QString howToPlay = Panel(window);
+    QVERIFY(howToPlay.startsWith(QStringLiteral("Щракнете два съседни бонбона")));
     QCOMPARE(Field(window, "MovesField"), QStringLiteral("Ходове: 0"));
     PerformSteps(window, {"candy 0", "candy 1", "left", "candy 0", "candy 1", "right"});
     const QString won =
@@ -73,12 +78,12 @@ void CoachTest::winResultStaysUntilTheNextRow() {
     game->setActiveAction(game->actions().at(1));
     game->close();
     TypeKey(QStringLiteral("Ctrl+C"));
-    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Редът 0000011111 е копиран."));
-    QCOMPARE(Panel(window), won);
+    QCOMPARE(Said(window), QStringLiteral("Редът 0000011111 е копиран."));
+    QVERIFY(Panel(window).startsWith(won));  // the result stays, what was said follows it
 
     QTest::mouseClick(Find<QPushButton>(window, QStringLiteral("ResultNewRow")), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(window.Game().Row()), Row);
-    QVERIFY(Panel(window).isEmpty());
+    QCOMPARE(Panel(window), howToPlay);  // a new row: how to play again
     QCOMPARE(Field(window, "MovesField"), QStringLiteral("Ходове: 0"));
 }
 
@@ -99,7 +104,7 @@ void CoachTest::aDealThatReplacedAGameCanBeTakenBack() {
     Show(window);
     PerformSteps(window, {"candy 4", "candy 5", "right", "candy 2", "candy 3", "left", "undo",
                           "candy 3", "candy 7", "size 14"});
-    QCOMPARE(window.statusBar()->currentMessage(),
+    QCOMPARE(Said(window),
              QStringLiteral("Започнат е нов ред. Предишната игра се връща с Ctrl+Shift+N."));
     QCOMPARE(window.Game().Size(), 14);
 
@@ -128,7 +133,7 @@ void CoachTest::solutionStepsSolveAndCountAsHelp() {
     Show(window);
     PerformSteps(window, {"key Ctrl+.", "key Ctrl+.", "key Ctrl+,"});
     QCOMPARE(window.Game().MoveCount(), 1);
-    QVERIFY(window.statusBar()->currentMessage().startsWith(QStringLiteral("Стъпка назад")));
+    QVERIFY(Said(window).startsWith(QStringLiteral("Стъпка назад")));
     PerformSteps(window, {"key Ctrl+.", "key Ctrl+.", "key Ctrl+."});
     QVERIFY(!window.Game().PlayEnabled());
     QCOMPARE(Panel(window), QStringLiteral("Подредено с 3 хода. Най-краткото решение: 3 хода. "
@@ -182,7 +187,7 @@ void CoachTest::judgedMovesAndDistance() {
         FindAction(window, QStringLiteral("Показвайте разстоянието до подреждане"))->trigger();
     }
     PerformSteps(window, judged.steps);
-    QCOMPARE(window.statusBar()->currentMessage(), judged.status);
+    QCOMPARE(Said(window), judged.status);
     QCOMPARE(distance->isVisible(), !judged.distance.isEmpty());
     if (distance->isVisible()) QCOMPARE(distance->text(), judged.distance);
 }
@@ -233,6 +238,59 @@ void CoachTest::everyControlFollowsTheZoom() {
     }
     window.SetZoom(100);
     VerifyShowsModel(window);  // the pixel places of the game as it always was
+}
+
+// The help windows take the game's zoom step when opened and when it changes, inside the
+// screen, their scroll bars with them; Ctrl+0 brings them back to 100%.
+void CoachTest::everyWindowFollowsTheZoom() {
+    static const auto translator = quillot::PrepareApplication();  // the game's own style
+    Dealer dealer(Row);
+    Quillot window(dealer.Source());
+    Show(window);
+    PerformSteps(window, {"key F1", "menu Статистика", "menu Как компютърът намира решението"});
+    const struct {
+        const char* name;
+        QSize base;
+    } windows[] = {{"RulesDialog", {560, 420}},
+                   {"StatisticsDialog", {460, 380}},
+                   {"SolverPage", {600, 440}}};
+    const QSize room = window.screen()->availableGeometry().size();
+    QMap<QString, int> scrollBars;
+    for (const int percent : {100, 150, 100}) {
+        // The last step back is the key's.
+        if (percent == 100 && !scrollBars.isEmpty()) {
+            window.activateWindow();
+            QVERIFY(WaitUntilActive(&window));
+            TypeKey(QStringLiteral("Ctrl+0"));
+        } else {
+            window.SetZoom(percent);
+        }
+        QCOMPARE(window.Zoom(), percent);
+        for (const auto& shown : windows) {
+            auto* dialog = window.findChild<QDialog*>(QString::fromLatin1(shown.name));
+            QVERIFY2(dialog != nullptr && dialog->isVisible(), shown.name);
+            QCOMPARE(dialog->font().pointSizeF(), 12.0 * percent / 100);
+            const QSize scaled((shown.base.width() * percent + 50) / 100,
+                               (shown.base.height() * percent + 50) / 100);
+            QCOMPARE(dialog->size(), scaled.boundedTo(room));
+            const int bar = dialog->findChild<QPlainTextEdit*>()->verticalScrollBar()->sizeHint().width();
+            if (percent == 100) {
+                if (scrollBars.contains(shown.name)) QCOMPARE(bar, scrollBars[shown.name]);
+                scrollBars[shown.name] = bar;
+            } else {
+                QVERIFY2(bar >= scrollBars[shown.name] * 14 / 10, shown.name);
+            }
+        }
+    }
+    // A help window opened again starts at its top.
+    auto* rules = window.findChild<QDialog*>(QStringLiteral("RulesDialog"));
+    auto* text = rules->findChild<QPlainTextEdit*>();
+    text->moveCursor(QTextCursor::End);
+    rules->close();
+    PerformSteps(window, {"key F1"});
+    QCOMPARE(text->textCursor().position(), 0);
+    QCOMPARE(text->verticalScrollBar()->value(), 0);
+    quillot::SetStyleZoom(100);
 }
 
 void CoachTest::statisticsTellTheRun() {

@@ -63,10 +63,12 @@ void VerifyMenusShowModel(Quillot& window) {
         QVERIFY2(action != nullptr, name);
         QVERIFY2(action->isEnabled() == enabled, name);
     }
-    const QStatusBar* status = StatusOf(window);
-    QVERIFY2(
-        status->fontMetrics().horizontalAdvance(status->currentMessage()) < status->width() - 8,
-        qPrintable(status->currentMessage()));
+    // The panel's text is never cut off: its lines fit its height, its headline one line.
+    const auto* text = Find<QLabel>(window, QStringLiteral("ResultText"));
+    QVERIFY2(text->heightForWidth(text->width()) <= text->height(), qPrintable(text->text()));
+    const auto* headline = Find<QLabel>(window, QStringLiteral("ResultHeadline"));
+    QVERIFY2(headline->isHidden() || headline->sizeHint().width() <= headline->width(),
+             qPrintable(headline->text()));
 }
 
 int Distance(const std::string& row) {
@@ -471,7 +473,7 @@ void MenusTest::typedRows() {
         QVERIFY(game.PlayEnabled());
         QVERIFY(!game.CanRedo());
         QCOMPARE(dealer.Draws(), 10);  // the size list followed the row without dealing
-        QCOMPARE(StatusOf(window)->currentMessage(), PutAside);  // the game in progress
+        QCOMPARE(Said(window), PutAside);  // the game in progress
         VerifyMenusShowModel(window);
         // The typed row plays as a dealt one, and restarts to itself.
         TypeKey(QStringLiteral("H"));
@@ -550,7 +552,7 @@ void MenusTest::hintsSolveInTheDistance() {
         VerifyMenusShowModel(window);
         // The distance after the hint's move.
         const int after = std::max(1, before) - 1;
-        const QString message = StatusOf(window)->currentMessage();
+        const QString message = Said(window);
         const bool left = message.contains(QStringLiteral("двойка наляво."));
         QVERIFY2(left || message.contains(QStringLiteral("двойка надясно.")), qPrintable(message));
         QVERIFY2(message.endsWith(
@@ -571,7 +573,7 @@ void MenusTest::hintsSolveInTheDistance() {
     const QString moves = par == 1 ? QStringLiteral("1 ход") : QStringLiteral("%1 хода").arg(par);
     const QString hints =
         par == 1 ? QStringLiteral("1 подсказка") : QStringLiteral("%1 подсказки").arg(par);
-    QCOMPARE(StatusOf(window)->currentMessage(),
+    QCOMPARE(Said(window),
              QStringLiteral("Подредено с %1. Най-краткото решение: %1. С %2.").arg(moves, hints));
 }
 
@@ -620,7 +622,7 @@ void MenusTest::copy() {
     // A selection copied from a text box holds paragraph separators where lines end.
     QCOMPARE(QGuiApplication::clipboard()->text().replace(QChar(0x2029), QLatin1Char('\n')),
              clipboard);
-    QCOMPARE(StatusOf(window)->currentMessage(), status);
+    QCOMPARE(Said(window), status);
     VerifyMenusShowModel(window);
 }
 
@@ -730,6 +732,11 @@ void MenusTest::statusBarIsQuietAtStartUp() {
     if (QTest::currentTestFailed()) return;
     QVERIFY(StatusOf(window)->isVisible());
     QVERIFY(StatusOf(window)->currentMessage().isEmpty());
+    QVERIFY(Said(window).isEmpty());
+    // Until the first press the panel says how to play, and the goal.
+    QVERIFY(Find<quillot::ResultPanel>(window, QStringLiteral("ResultPanel"))
+                ->Text()
+                .startsWith(QStringLiteral("Щракнете два съседни бонбона")));
     QCOMPARE(CursorAt(window), -1);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("List1_0"));
 }

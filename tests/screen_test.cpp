@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -68,8 +69,8 @@ struct LineCase {
     std::string digits;
     std::vector<std::string> actions;
     std::string line;
-    std::string panel = {};
-    bool actionsShown = false;
+    std::optional<std::string> panel = {};  // the panel's whole text, when not the line
+    bool won = false;
     bool playEnabled = true;
 };
 
@@ -84,7 +85,13 @@ TEST_P(Lines, SayWhatTheActionDid) {
     Started started(c.digits);
     for (const std::string& action : c.actions) Act(started.screen, action);
     EXPECT_EQ(started.screen.Line(), c.line);
-    EXPECT_EQ(started.screen.Panel(), (PanelView{c.panel, c.actionsShown}));
+    const PanelView panel = started.screen.Panel();
+    EXPECT_EQ(panel.Whole(), c.panel.value_or(c.line));
+    EXPECT_EQ(panel.won, c.won);
+    const std::vector<Command> buttons =
+        c.won ? std::vector{Command::NewRow, Command::Restart, Command::Review}
+              : std::vector{Command::Hint, Command::Restart};
+    EXPECT_EQ(panel.buttons, buttons);
     EXPECT_EQ(started.screen.PlayEnabled(), c.playEnabled);
     for (const Command play : {Command::Left, Command::Right, Command::Undo, Command::Hint}) {
         EXPECT_EQ(started.screen.Enabled(play), c.playEnabled);
@@ -96,9 +103,14 @@ const std::string WonInOne = "Подредено с 1 ход. Най-кратк�
 INSTANTIATE_TEST_SUITE_P(
     Screen, Lines,
     ::testing::Values(
-        LineCase{.name = "start_up_is_quiet", .digits = Row, .actions = {}, .line = ""},
+        LineCase{.name = "start_up_says_how_to_play", .digits = Row, .actions = {}, .line = "",
+                 .panel = std::string(words::HowToPlayLine)},
+        LineCase{.name = "how_to_play_stays_until_the_first_press",
+                 .digits = Row, .actions = {"candy 1", "candy 2"}, .line = "",
+                 .panel = std::string(words::HowToPlayLine)},
         LineCase{.name = "a_button_press_without_a_pair_says_nothing",
-                 .digits = Row, .actions = {"candy 2", "candy 5", "button 0"}, .line = ""},
+                 .digits = Row, .actions = {"candy 2", "candy 5", "button 0"}, .line = "",
+                 .panel = ""},
         LineCase{.name = "the_key_without_a_pair_says_why",
                  .digits = Row, .actions = {"candy 2", "candy 5", "left"},
                  .line = "Изберете два съседни бонбона."},
@@ -123,12 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
                  .line = "Грешка: решението се удължи с 1 ход. До подреждане: 1 ход."},
         LineCase{.name = "the_win_locks_play_and_shows_its_result",
                  .digits = OneMove, .actions = {"candy 0", "candy 1", "button 1"},
-                 .line = WonInOne, .panel = WonInOne, .actionsShown = true,
+                 .line = WonInOne, .panel = WonInOne, .won = true,
                  .playEnabled = false},
         LineCase{.name = "locked_play_takes_no_hint_press_or_step",
                  .digits = OneMove,
                  .actions = {"candy 0", "candy 1", "button 1", "hint", "left", "step", "back"},
-                 .line = WonInOne, .panel = WonInOne, .actionsShown = true,
+                 .line = WonInOne, .panel = WonInOne, .won = true,
                  .playEnabled = false},
         LineCase{.name = "the_win_by_solution_steps_says_so",
                  .digits = OneMove, .actions = {"step"},
@@ -136,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "готовото решение.",
                  .panel = "Подредено с 1 ход. Най-краткото решение: 1 ход. Използвана 1 стъпка "
                           "от готовото решение.",
-                 .actionsShown = true, .playEnabled = false},
+                 .won = true, .playEnabled = false},
         LineCase{.name = "a_new_row_puts_a_game_in_progress_aside",
                  .digits = std::string(Row) + Row, .actions = {"candy 4", "candy 5", "right", "new"},
                  .line = "Започнат е нов ред. Предишната игра се връща с Ctrl+Shift+N."},
@@ -157,12 +169,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A row dealt sorted is not yet won: a press wins it, and the note says which.
         LineCase{.name = "a_row_dealt_sorted", .digits = "0000011111", .actions = {},
                  .line = "", .panel = std::string(words::DealtSorted)},
+        LineCase{.name = "a_new_row_says_how_to_play_again",
+                 .digits = std::string(OneMove) + Row,
+                 .actions = {"candy 0", "candy 1", "button 1", "new"}, .line = "",
+                 .panel = std::string(words::HowToPlayLine)},
         LineCase{.name = "a_typed_row_already_sorted_was_not_dealt",
                  .digits = Row, .actions = {"type 0000011111"}, .line = "",
                  .panel = std::string(words::TypedSorted)},
         LineCase{.name = "the_note_on_a_sorted_row_tells_a_press_that_wins",
                  .digits = "0000011111", .actions = {"candy 0", "candy 1", "button 0"},
-                 .line = WonInOne, .panel = WonInOne, .actionsShown = true,
+                 .line = WonInOne, .panel = WonInOne, .won = true,
                  .playEnabled = false}),
     [](const ::testing::TestParamInfo<LineCase>& row) { return row.param.name; });
 
@@ -269,6 +285,72 @@ TEST(Menus, AccessLettersAreUniqueInEachMenu) {
     EXPECT_EQ(WithoutAccess("Ход на&пред"), "Ход напред");
 }
 
+// The menus say what they hold: the game, the moves, the coach's help, the zoom and help.
+TEST(Menus, EachMenuHoldsOneKindOfCommand) {
+    std::map<std::string, std::set<Command>> held;
+    const auto collect = [&](const std::string& menu, const std::vector<MenuItem>& items,
+                             const auto& self) -> void {
+        for (const MenuItem& item : items) {
+            if (item.kind == MenuItem::Kind::Entry) held[menu].insert(item.command);
+            self(menu, item.items, self);
+        }
+    };
+    for (const Menu& menu : MenuBar()) collect(menu.objectName, menu.items, collect);
+    using C = Command;
+    EXPECT_EQ(held["GameMenu"], (std::set{C::NewRow, C::NewEasyRow, C::NewMediumRow, C::NewHardRow,
+                                          C::TypeRow, C::CopyRow, C::Restart, C::TakeBack,
+                                          C::Statistics, C::Quit}));
+    EXPECT_EQ(held["MovesMenu"], (std::set{C::Left, C::Right, C::Undo, C::Redo, C::CursorLeft,
+                                           C::CursorRight, C::PickAtCursor}));
+    EXPECT_EQ(held["CoachMenu"], (std::set{C::Hint, C::StepForward, C::StepBack, C::Review,
+                                           C::Judge, C::ShowDistance}));
+    EXPECT_EQ(held["ZoomMenu"], (std::set{C::ZoomIn, C::ZoomOut, C::ZoomReset, C::CandyNumbers,
+                                          C::ZoomTo}));
+    EXPECT_EQ(held["HelpMenu"], (std::set{C::Rules, C::SolverPage, C::About}));
+    for (const auto& [menu, commands] : held) EXPECT_LE(commands.size(), 10u) << menu;
+}
+
+TEST(Menus, TipsNameTheActionAndItsKey) {
+    EXPECT_EQ(Tooltip(Command::Left), "Двойката наляво (Ctrl+Наляво)");
+    EXPECT_EQ(Tooltip(Command::Right), "Двойката надясно (Ctrl+Надясно)");
+    EXPECT_EQ(Tooltip(Command::Undo), "Ход назад (Ctrl+Z)");
+    EXPECT_EQ(Tooltip(Command::Statistics), "Статистика");
+}
+
+TEST(Screen, CandyNumbersStandUnderTheirCandies) {
+    Started started(Row);
+    GameScreen& screen = started.screen;
+    EXPECT_TRUE(screen.NumbersShown());
+    EXPECT_TRUE(screen.Checked(Command::CandyNumbers));
+    for (const int percent : {100, 250}) {
+        screen.Run(Command::ZoomTo, percent);
+        for (int i = 0; i < 10; ++i) {
+            const geometry::Rect number = screen.NumberRect(i);
+            const geometry::Rect candy = screen.Candy(i).rect;
+            EXPECT_EQ(number.left, candy.left);
+            EXPECT_EQ(number.width, candy.width);
+            EXPECT_EQ(number.top, candy.top + candy.height);
+            // Above the caption of the size list, which starts lower.
+            EXPECT_LE(number.top + number.height,
+                      geometry::PixelRect(geometry::PlaceOf("Label2", 2), percent).top);
+        }
+    }
+    screen.Run(Command::CandyNumbers);
+    EXPECT_FALSE(screen.NumbersShown());
+}
+
+// A solution step marks the pair it moved, at the end it went to, until the game changes.
+TEST(Screen, ASolutionStepMarksItsPair) {
+    Started started(Row);
+    GameScreen& screen = started.screen;
+    screen.Run(Command::StepForward);  // candies 2 and 3 to the left
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(screen.Candy(i).stepMoved, i < 2) << i;
+    screen.Run(Command::ZoomTo, 125);  // the game did not change
+    EXPECT_TRUE(screen.Candy(0).stepMoved);
+    screen.ClickCandy(5);
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(screen.Candy(i).stepMoved) << i;
+}
+
 // How to play names every shortcut of the menus, as the keys are written on the keyboard.
 TEST(Menus, HowToPlayNamesEveryShortcut) {
     std::string help(words::HowToPlay());
@@ -295,16 +377,9 @@ TEST(Menus, HowToPlayNamesEveryShortcut) {
         }
         named.insert(names);
     }
-    const std::map<std::string, std::string> onTheKeyboard{
-        {"Left", "Наляво"}, {"Right", "Надясно"}, {"Return", "Enter"}};
-    for (std::string key : keys) {
-        for (const auto& [portable, written] : onTheKeyboard) {
-            if (const std::size_t at = key.find(portable); at != std::string::npos) {
-                key.replace(at, portable.size(), written);
-            }
-        }
-        EXPECT_TRUE(named.contains(key)) << key;
-    }
+    for (const std::string& key : keys) EXPECT_TRUE(named.contains(words::KeyName(key))) << key;
+    EXPECT_EQ(words::KeyName("Ctrl+Return"), "Ctrl+Enter");
+    EXPECT_EQ(words::KeyName("Alt+Left"), "Alt+Наляво");
 }
 
 struct MessageCase {

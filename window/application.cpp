@@ -7,12 +7,14 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProxyStyle>
+#include <QWidget>
 
 namespace quillot {
 namespace {
 
-// The platform's style, less the menu bar's overflow arrow: the game's two menus always fit,
-// and reading that arrow's picture would load every image plugin at start-up.
+// The platform's style, less the menu bar's overflow arrow: the game's menus always fit, and
+// reading that arrow's picture would load every image plugin at start-up. Scroll bars, check
+// boxes and small icons grow with the game's zoom, as its text does.
 class GameStyle final : public QProxyStyle {
   public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
@@ -20,6 +22,25 @@ class GameStyle final : public QProxyStyle {
         if (icon == SP_ToolBarHorizontalExtensionButton) return {};
         return QProxyStyle::standardIcon(icon, option, widget);
     }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+            case PM_ScrollBarExtent:
+            case PM_ScrollBarSliderMin:
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight:
+            case PM_SmallIconSize:
+                return (size * percent + 50) / 100;
+            default:
+                return size;
+        }
+    }
+
+    int percent = 100;
 };
 
 }  // namespace
@@ -42,6 +63,18 @@ QFont SerifFont(qreal points) {
     font.setPointSizeF(points);
     font.setStyleHint(QFont::Serif);
     return font;
+}
+
+void SetStyleZoom(int percent) {
+    auto* style = dynamic_cast<GameStyle*>(QApplication::style());
+    if (style == nullptr || style->percent == percent) return;
+    style->percent = percent;
+    // Every widget measures its parts again, as after a change of style.
+    for (QWidget* widget : QApplication::allWidgets()) {
+        QEvent changed(QEvent::StyleChange);
+        QCoreApplication::sendEvent(widget, &changed);
+        widget->updateGeometry();
+    }
 }
 
 std::unique_ptr<QTranslator> PrepareApplication() {

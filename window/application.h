@@ -17,4 +17,8 @@ QFont SerifFont(qreal points);
 // window; keep the returned translator as long as the application.
 std::unique_ptr<QTranslator> PrepareApplication();
 
+// Scroll bars, check boxes and small icons at a zoom step in percent, in every window; nothing
+// without the game's style.
+void SetStyleZoom(int percent);
+
 }  // namespace quillot

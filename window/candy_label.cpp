@@ -21,6 +21,7 @@ const QColor CursorOuter(0, 0, 160);
 const QColor CursorInner(255, 255, 255);
 const QColor PickMark(255, 221, 0);
 const QColor PickEdge(0, 0, 0);
+const QColor StepMark(0, 200, 90);
 constexpr int PickMarkHeight = 8;
 
 }  // namespace
@@ -55,6 +56,13 @@ void CandyLabel::Show(char digit, Rgb face, bool picked) {
 void CandyLabel::Show(const CandyView& view) {
     Show(view.digit, view.face, view.picked);
     ShowCursor(view.underCursor);
+    ShowStepMark(view.stepMoved);
+}
+
+void CandyLabel::ShowStepMark(bool shown) {
+    if (shown == stepMarked_) return;
+    stepMarked_ = shown;
+    update();
 }
 
 void CandyLabel::ShowCursor(bool shown) {
@@ -70,10 +78,11 @@ void CandyLabel::Describe() {
 
 void CandyLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (!cursorShown_ && !picked_) return;
+    if (!cursorShown_ && !picked_ && !stepMarked_) return;
     QPainter painter(this);
     if (cursorShown_) PaintCursor(painter);
     if (picked_) PaintPickMark(painter);
+    if (stepMarked_) PaintStepMark(painter);
 }
 
 void CandyLabel::PaintCursor(QPainter& painter) const {
@@ -97,6 +106,13 @@ void CandyLabel::PaintPickMark(QPainter& painter) const {
     const QRect bar(0, height() - PickMarkHeight, width(), PickMarkHeight);
     painter.fillRect(bar, PickEdge);
     painter.fillRect(bar.adjusted(1, 2, -1, -1), PickMark);
+}
+
+void CandyLabel::PaintStepMark(QPainter& painter) const {
+    // A green bar edged in black across the top, where the pick mark is not.
+    const QRect bar(0, 0, width(), PickMarkHeight * height() / 40);
+    painter.fillRect(bar, PickEdge);
+    painter.fillRect(bar.adjusted(1, 1, -1, -2), StepMark);
 }
 
 void CandyLabel::mousePressEvent(QMouseEvent* event) {

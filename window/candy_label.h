@@ -29,6 +29,9 @@ class CandyLabel final : public QLabel {
     // The keyboard cursor: an outline drawn over the face's edge, never a change of the face.
     void ShowCursor(bool shown);
     bool CursorShown() const { return cursorShown_; }
+    // The mark of a pair a solution step just moved: a bar across the top.
+    void ShowStepMark(bool shown);
+    bool StepMarkShown() const { return stepMarked_; }
 
   signals:
     // A left-button click that was pressed and released on this candy.
@@ -43,6 +46,7 @@ class CandyLabel final : public QLabel {
     void Describe();
     void PaintPickMark(QPainter& painter) const;
     void PaintCursor(QPainter& painter) const;
+    void PaintStepMark(QPainter& painter) const;
 
     int index_;
     char digit_ = 0;
@@ -50,6 +54,7 @@ class CandyLabel final : public QLabel {
     bool picked_ = false;
     bool shown_ = false;
     bool cursorShown_ = false;
+    bool stepMarked_ = false;
 };
 
 }  // namespace quillot

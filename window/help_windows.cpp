@@ -6,9 +6,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "application.h"
+#include "geometry.h"
 #include "qt_text.h"
 #include "words.h"
 
@@ -33,6 +36,8 @@ QPlainTextEdit* TextWindow(QWidget* parent, const QString& name, std::string_vie
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(box);
     layout->addWidget(buttons);
+    // The size at 100%, kept for every zoom step.
+    dialog->setProperty("baseSize", size);
     dialog->resize(size);
     return box;
 }
@@ -51,7 +56,9 @@ void AppendSection(QPlainTextEdit* box, std::string_view section) {
     box->moveCursor(QTextCursor::Start);
 }
 
+// Shown at the top of its text, whatever was read last time.
 void Raise(QWidget* window) {
+    if (auto* box = window->findChild<QPlainTextEdit*>()) box->moveCursor(QTextCursor::Start);
     window->show();
     window->raise();
     window->activateWindow();
@@ -60,6 +67,21 @@ void Raise(QWidget* window) {
 }  // namespace
 
 HelpWindows::HelpWindows(QWidget* parent) : QObject(parent), parent_(parent) {}
+
+void HelpWindows::SetZoom(int percent) {
+    percent_ = percent;
+    for (QWidget* window : {rules_, solverPage_, statistics_.data()}) {
+        if (window != nullptr) Fit(window);
+    }
+}
+
+void HelpWindows::Fit(QWidget* window) const {
+    window->setFont(SerifFont(geometry::Points(geometry::WindowPoints, percent_)));
+    const QSize base = window->property("baseSize").toSize();
+    const QSize room = parent_->screen()->availableGeometry().size();
+    const QSize scaled = ToQSize(geometry::Scaled(FromQSize(base), percent_));
+    window->resize(scaled.boundedTo(room));
+}
 
 void HelpWindows::ShowRules() {
     if (rules_ == nullptr) {
@@ -71,6 +93,7 @@ void HelpWindows::ShowRules() {
         AppendSection(text, words::HowToPlay());
         rules_ = text->window();
     }
+    Fit(rules_);
     Raise(rules_);
 }
 
@@ -81,6 +104,7 @@ void HelpWindows::ShowSolverPage() {
         text->setPlainText(Words(words::HowTheSolverWorks()));
         solverPage_ = text->window();
     }
+    Fit(solverPage_);
     Raise(solverPage_);
 }
 
@@ -89,7 +113,9 @@ void HelpWindows::ShowStatistics(const Statistics& stats) {
                                       words::StatisticsTitle, QSize(460, 380));
     text->setPlainText(Words(words::StatisticsText(stats)));
     text->window()->setAttribute(Qt::WA_DeleteOnClose);
-    Raise(text->window());
+    statistics_ = text->window();
+    Fit(statistics_);
+    Raise(statistics_);
 }
 
 void HelpWindows::ShowAbout() {
@@ -97,7 +123,7 @@ void HelpWindows::ShowAbout() {
     about->setObjectName(QStringLiteral("AboutBox"));
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->setWindowTitle(Words(words::AboutTitle));
-    about->setFont(parent_->font());
+    about->setFont(SerifFont(geometry::Points(geometry::WindowPoints, percent_)));
     about->setIconPixmap(parent_->windowIcon().pixmap(64, 64));
     about->setText(
         Words(words::AboutVersion(QCoreApplication::applicationVersion().toStdString())));

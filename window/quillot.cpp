@@ -15,6 +15,7 @@
 
 #include "application.h"
 #include "candy_label.h"
+#include "candy_numbers.h"
 #include "game_menus.h"
 #include "help_windows.h"
 #include "pictures.h"
@@ -118,6 +119,8 @@ void Quillot::BuildClientArea() {
     BuildButtons();
     BuildTexts();
     BuildTitles();
+    numbers_ = new quillot::CandyNumbers(client_);
+    zoom_->Place(numbers_, PlaceOf("CandyNumbers"));
     MakeCandy(0);
 
     QWidget::setTabOrder(list1_, command1_[LeftButton]);
@@ -141,6 +144,9 @@ void Quillot::BuildButtons() {
     zoom_->Place(command1_[RightButton], PlaceOf("Command1", RightButton));
     zoom_->Place(command1_[UndoButton], PlaceOf("Command1", UndoButton));
     command1_[UndoButton]->setText(Words(words::UndoButton));
+    command1_[LeftButton]->setToolTip(Words(quillot::Tooltip(quillot::Command::Left)));
+    command1_[RightButton]->setToolTip(Words(quillot::Tooltip(quillot::Command::Right)));
+    command1_[UndoButton]->setToolTip(Words(quillot::Tooltip(quillot::Command::Undo)));
     zoom_->SetArrows({command1_[LeftButton], command1_[RightButton]});
 }
 
@@ -193,6 +199,17 @@ void Quillot::CentreOnScreen() {
 void Quillot::MeasureRoom() {
     screen_.SetRoom({quillot::FromQSize(frameGeometry().size()),
                      quillot::FromQSize(screen()->availableGeometry().size())});
+}
+
+bool Quillot::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // Centred again with the frame, the first time the window manager tells its size.
+    if (!framed_ && event->type() == QEvent::Move && isVisible() &&
+        frameGeometry().size() != size()) {
+        framed_ = true;
+        CentreOnScreen();
+    }
+    return handled;
 }
 
 bool Quillot::eventFilter(QObject* watched, QEvent* event) {
@@ -295,6 +312,7 @@ void Quillot::Do(quillot::Effect effect) {
 void Quillot::OpenRowEntry() {
     auto* dialog = new quillot::RowEntryDialog(this);
     dialog->setFont(font());
+    dialog->setMinimumWidth(dialog->minimumWidth() * screen_.Zoom() / 100);
     connect(dialog, &quillot::RowEntryDialog::RowEntered, this,
             [this](const QString& row) { LoadRow(row.toStdString()); });
     dialog->open();
@@ -312,8 +330,10 @@ void Quillot::ShowRowLength() {
 void Quillot::ShowScreen() {
     if (zoom_->Percent() != screen_.Zoom()) {
         zoom_->Apply(screen_.Zoom(), label1_);
+        quillot::SetStyleZoom(screen_.Zoom());
         result_->Refit();
         menus_->SetFont(font());
+        help_->SetZoom(screen_.Zoom());
         if (isVisible()) CentreOnScreen();
     }
     ShowRowLength();
@@ -335,6 +355,7 @@ void Quillot::ShowScreen() {
         list1_->setFocus(Qt::OtherFocusReason);
     }
     for (QPushButton* button : command1_) button->setEnabled(enabled);
+    numbers_->Show(screen_);
     menus_->Show(screen_);
     status_->Show(screen_);
     result_->Show(screen_.Panel());

@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace quillot {
 class CandyLabel;
+class CandyNumbers;
 class GameMenus;
 class HelpWindows;
 class ResultPanel;
@@ -65,6 +66,7 @@ class Quillot final : public QMainWindow {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void BuildClientArea();
@@ -84,6 +86,8 @@ class Quillot final : public QMainWindow {
     void ShowRowLength();
     quillot::CandyLabel* MakeCandy(int index);
     void CentreOnScreen();
+    // The window manager's frame is known only once the window is shown.
+    bool framed_ = false;
 
     quillot::GameScreen screen_;
 
@@ -94,6 +98,7 @@ class Quillot final : public QMainWindow {
     quillot::SizeList* list1_ = nullptr;
     QPlainTextEdit* text1_ = nullptr;
     QLineEdit* text2_ = nullptr;
+    quillot::CandyNumbers* numbers_ = nullptr;
 
     std::unique_ptr<quillot::WindowZoom> zoom_;
     quillot::GameMenus* menus_ = nullptr;

@@ -1,7 +1,7 @@
 #include "result_panel.h"
 
 #include <QAccessible>
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -16,50 +16,70 @@
 
 namespace quillot {
 
+namespace {
+
+const QColor PlayFace(255, 236, 204);
+const QColor WinFace(190, 235, 190);
+const QColor WinText(0, 80, 0);
+
+// The panel's buttons, in the order they stand.
+struct Button {
+    const char* name;
+    std::string_view text;
+    Command command;
+};
+constexpr Button Buttons[] = {
+    {"ResultHint", words::HintButton, Command::Hint},
+    {"ResultNewRow", words::NewRowButton, Command::NewRow},
+    {"ResultRestart", words::RestartButton, Command::Restart},
+    {"ResultReview", words::ReviewButton, Command::Review},
+};
+
+// The lines of text the panel keeps room for during play.
+constexpr int TextLines = 2;
+
+}  // namespace
+
 ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("ResultPanel"));
     setFrameShape(QFrame::StyledPanel);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(255, 236, 204));
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
+    setAccessibleName(Words(words::Result));
 
+    headline_ = new QLabel(this);
+    headline_->setObjectName(QStringLiteral("ResultHeadline"));
+    headline_->setTextFormat(Qt::PlainText);
+    headline_->setAccessibleName(Words(words::Result));
+    headline_->hide();
     text_ = new QLabel(this);
     text_->setObjectName(QStringLiteral("ResultText"));
     text_->setWordWrap(true);
     text_->setTextFormat(Qt::PlainText);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text_->setAccessibleName(Words(words::Result));
-    setAccessibleName(Words(words::Result));
 
-    actions_ = new QWidget(this);
-    auto* buttons = new QHBoxLayout(actions_);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    const struct {
-        const char* name;
-        std::string_view text;
-        Command command;
-    } actions[] = {
-        {"ResultNewRow", words::NewRowButton, Command::NewRow},
-        {"ResultRestart", words::RestartButton, Command::Restart},
-        {"ResultReview", words::ReviewButton, Command::Review},
-    };
-    for (const auto& action : actions) {
-        auto* button = new QPushButton(Words(action.text), actions_);
-        button->setObjectName(QString::fromLatin1(action.name));
-        button->setAutoDefault(false);
-        button->setAccessibleName(Words(action.text));
-        buttons->addWidget(button);
-        connect(button, &QPushButton::clicked, this,
-                [this, command = action.command] { emit Chosen(command); });
+    buttonRow_ = new QWidget(this);
+    auto* row = new QHBoxLayout(buttonRow_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch();
+    for (const Button& button : Buttons) {
+        auto* shown = new QPushButton(Words(button.text), buttonRow_);
+        shown->setObjectName(QString::fromLatin1(button.name));
+        shown->setAutoDefault(false);
+        shown->setAccessibleName(Words(button.text));
+        row->addWidget(shown);
+        buttons_[button.command] = shown;
+        connect(shown, &QPushButton::clicked, this,
+                [this, command = button.command] { emit Chosen(command); });
     }
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 3, 8, 3);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setSpacing(2);
+    layout->addWidget(headline_);
     layout->addWidget(text_, 1);
-    layout->addWidget(actions_);
+    layout->addWidget(buttonRow_);
+    Paint(false);
     Refit();
-    actions_->hide();
 }
 
 ResultPanel* ResultPanel::AddTo(QMainWindow* window) {
@@ -79,26 +99,65 @@ ResultPanel* ResultPanel::AddTo(QMainWindow* window) {
     return panel;
 }
 
+void ResultPanel::Paint(bool won) {
+    // A bar's own style paints over a palette's background: the face is asked for by name.
+    const QColor face = won ? WinFace : PlayFace;
+    setStyleSheet(QStringLiteral("QFrame#ResultPanel { background-color: %1; }").arg(face.name()));
+    for (QLabel* label : {headline_, text_}) {
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, won ? WinText : QColor(Qt::black));
+        label->setPalette(colours);
+    }
+}
+
 void ResultPanel::Refit() {
-    // The panel keeps the height it has with its buttons, so the window never changes size
-    // when they come and go.
+    // The window's font: as large as the rules text, whatever the zoom.
+    const QFont font = window()->font();
+    QFont large = font;
+    large.setPointSizeF(font.pointSizeF() * 1.5);
+    large.setBold(true);
+    headline_->setFont(large);
+    text_->setFont(font);
+    const QFontMetrics metrics(font);
+    // Buttons a finger or a projector's pointer can hit.
+    for (const auto& [command, button] : buttons_) {
+        button->setFont(font);
+        button->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('M')) * 8,
+                               metrics.lineSpacing() * 2);
+    }
     setMinimumHeight(0);
     setMaximumHeight(QWIDGETSIZE_MAX);
-    const int twoLines = 2 * text_->fontMetrics().lineSpacing();
     const QMargins margins = layout()->contentsMargins() + contentsMargins();
-    setFixedHeight(std::max(twoLines, actions_->sizeHint().height()) + margins.top() +
-                   margins.bottom());
+    const int play = TextLines * metrics.lineSpacing();
+    const int win = QFontMetrics(large).lineSpacing() + TextLines * metrics.lineSpacing() +
+                    layout()->spacing();
+    setFixedHeight(std::max(play, win) + layout()->spacing() + buttonRow_->sizeHint().height() +
+                   margins.top() + margins.bottom());
 }
 
 void ResultPanel::Show(const PanelView& view) {
+    for (const auto& [command, button] : buttons_) {
+        button->setVisible(std::find(view.buttons.begin(), view.buttons.end(), command) !=
+                           view.buttons.end());
+        // During play the tab chain holds the game's own controls; the buttons' keys are in the
+        // menus. At a win its next steps join the chain.
+        button->setFocusPolicy(view.won ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    const QString headline = Words(view.headline);
     const QString text = Words(view.text);
-    if (text == text_->text() && view.actions == ShowsResult()) return;
+    if (headline == headline_->text() && text == text_->text() && view.won == won_) return;
+    const bool newWin = view.won && !won_;
+    headline_->setText(headline);
+    headline_->setAccessibleName(headline.isEmpty() ? Words(words::Result) : headline);
+    headline_->setVisible(!headline.isEmpty());
     text_->setText(text);
-    const QString name = text.isEmpty() ? Words(words::Result) : text;
+    won_ = view.won;
+    Paint(view.won);
+    const QString whole = Words(view.Whole());
+    const QString name = whole.isEmpty() ? Words(words::Result) : whole;
     text_->setAccessibleName(name);
     setAccessibleName(name);
-    actions_->setVisible(view.actions);
-    if (!view.actions) return;
+    if (!newWin) return;
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
     QAccessibleEvent named(text_, QAccessible::NameChanged);
@@ -106,11 +165,8 @@ void ResultPanel::Show(const PanelView& view) {
 }
 
 QString ResultPanel::Text() const {
-    return text_->text();
-}
-
-bool ResultPanel::ShowsResult() const {
-    return actions_->isVisibleTo(this);
+    const QString headline = headline_->text();
+    return headline.isEmpty() ? text_->text() : headline + QLatin1Char(' ') + text_->text();
 }
 
 }  // namespace quillot

@@ -34,12 +34,6 @@ StatusFields::StatusFields(QMainWindow* window) : QObject(window), bar_(window->
 }
 
 void StatusFields::Show(const GameScreen& screen) {
-    const QString line = Words(screen.Line());
-    if (line.isEmpty()) {
-        bar_->clearMessage();
-    } else if (bar_->currentMessage() != line) {
-        bar_->showMessage(line);
-    }
     SetText(moves_, Words(screen.MovesField()));
     const std::optional<std::string> distance = screen.DistanceField();
     distance_->setVisible(distance.has_value());

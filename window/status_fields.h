@@ -1,5 +1,5 @@
-// The status bar: the line said after the last action, the moves made and, when asked for,
-// the distance to the solution.
+// The status bar: the moves made and, when asked for, the distance to the solution. What the
+// coach says goes to the panel under the row; the bar keeps the menus' tips.
 #pragma once
 
 #include <QObject>

@@ -19,6 +19,7 @@
 #include "geometry.h"
 #include "qt_text.h"
 #include "quillot.h"
+#include "result_panel.h"
 #include "row_entry_dialog.h"
 
 namespace quillot::testing_support {
@@ -99,6 +100,17 @@ inline void VerifyShowsModel(const Quillot& window) {
     QVERIFY(list->currentItem() != nullptr);
     QVERIFY(list->currentItem()->isSelected());
     QCOMPARE(list->currentItem()->text().toInt(), game.Size());
+}
+
+// What the coach said after the last action, as the panel under the row shows it; empty when
+// the panel shows no line of the coach's (but how to play, a note, or nothing).
+inline QString Said(const Quillot& window) {
+    const QString line = QString::fromStdString(window.Screen().Line());
+    const auto* panel = Find<quillot::ResultPanel>(window, QStringLiteral("ResultPanel"));
+    if (!line.isEmpty() && !panel->Text().endsWith(line)) {
+        return QStringLiteral("the panel shows: ") + panel->Text();
+    }
+    return line;
 }
 
 // Shows the window and makes it active, which a display without a window manager never does.
