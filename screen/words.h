@@ -142,6 +142,10 @@ inline constexpr std::string_view RowExample = "например 1011001001";
 inline constexpr std::string_view RowConfirm = "Започнете";
 // What is wrong with a typed row; empty for a good row.
 std::string RowEntryMessage(const RowEntry& entry);
+// A pasted or dropped text that stopped coming before its end.
+inline constexpr std::string_view RowTextLost =
+    "Текстът не пристигна докрай: програмата, от която идва, спря да го изпраща. "
+    "Опитайте отново.";
 
 // The help windows: the story of the game, how to play it with every key (its first line is
 // its heading), how the computer finds the shortest solution (likewise), and the About box.
