@@ -78,6 +78,11 @@ void GameSession::Logged(ActionKind kind, HelpKind help, int before) {
     log_.push_back(GameAction{kind, help, press, PackedRow(game_.Row())});
 }
 
+long long GameSession::Moves() const {
+    const std::span<const Snapshot> history = game_.History();
+    return history.empty() ? 0 : static_cast<long long>(history.back().moves);
+}
+
 bool GameSession::InProgress() const {
     return game_.PlayEnabled() && game_.History().size() + game_.RedoEntries().size() >= 2;
 }

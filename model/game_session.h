@@ -140,6 +140,10 @@ class GameSession {
     int HintsUsed() const { return help_.hints; }
     // Solution steps shown since the row was dealt or typed in; a restart keeps them.
     int StepsShown() const { return help_.steps; }
+    // The moves the row on show took from the start: the presses that sent a pair, one that
+    // left the row as it was included, less those taken back; a press whose picks were no pair
+    // is no move. CandyGame::MoveCount is this number held at MaxMoveCount; this has no bound.
+    long long Moves() const;
     // The fewest moves that sort the row on show.
     int Distance() const;
     // The presses up to the history's end, oldest first, each with the distances around it.

@@ -323,7 +323,7 @@ geometry::Rect GameScreen::NumberRect(int i) const {
 }
 
 std::string GameScreen::MovesField() const {
-    return words::MovesField(Game().MoveCount());
+    return words::MovesField(Session().Moves());
 }
 
 std::optional<std::string> GameScreen::DistanceField() const {
@@ -336,7 +336,7 @@ PanelView GameScreen::Panel() const {
     const GameSession& session = Session();
     if (session.Won()) {
         PanelView won{
-            .headline = words::WonHeadline(Game().MoveCount()),
+            .headline = words::WonHeadline(session.Moves()),
             .text = words::WonDetails(session.Par(), session.HintsUsed(), session.StepsShown()),
             .won = true,
             .buttons = {Command::NewRow, Command::Restart, Command::Review}};

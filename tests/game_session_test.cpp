@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game_review.h"
 #include "solver.h"
 #include "support/breadth_first.h"
 #include "support/session_games.h"
@@ -264,6 +265,69 @@ TEST(Outcomes, NameWhatAPressUndoAndRedoDid) {
     // A restart and a redo reach the win again.
     won.Restart();
     EXPECT_EQ(won.Redo(), Outcome::Won);
+}
+
+// The moves a game counts: the counter's rule without its bound, for the result and the status
+// bar, and the same number as the review's moves on the line.
+struct MovesCase {
+    std::vector<std::string> actions;  // "4 5 R" (picks and arrow), "undo", "redo", "restart"
+    long long moves;
+};
+
+void Act(GameSession& session, const std::string& action) {
+    if (action == "undo") {
+        session.Undo();
+    } else if (action == "redo") {
+        session.Redo();
+    } else if (action == "restart") {
+        session.Restart();
+    } else {
+        Press(session, action[0] - '0', action[2] - '0',
+              action[4] == 'L' ? Direction::Left : Direction::Right);
+    }
+}
+
+TEST(Moves, CountThePairsSentOnTheLineAsTheCounterDoes) {
+    const std::vector<MovesCase> cases{
+        {{}, 0},
+        {{"4 5 R"}, 1},
+        {{"2 5 L"}, 0},  // picks that are no pair: a press, but no move
+        {{"0 1 L"}, 1},  // a pair sent to the end it stands at still counts
+        {{"4 5 R", "0 1 L", "undo"}, 1},
+        {{"4 5 R", "undo", "redo"}, 1},
+        {{"4 5 R", "2 5 L", "undo", "redo"}, 1},
+        {{"4 5 R", "0 1 L", "restart"}, 0},
+        {{"4 5 R", "0 1 L", "restart", "redo"}, 1},
+        {{"4 5 R", "undo", "0 1 L", "0 1 R"}, 2},
+    };
+    for (const MovesCase& c : cases) {
+        GameSession session = Loaded(Row);
+        std::string played;
+        for (const std::string& action : c.actions) {
+            Act(session, action);
+            played += action + "; ";
+        }
+        EXPECT_EQ(session.Moves(), c.moves) << played;
+        EXPECT_EQ(session.Game().MoveCount(), c.moves) << played;
+        EXPECT_EQ(ReviewOf(session).lineMoves, c.moves) << played;
+    }
+}
+
+// The counter stops at its top; the moves go on, and the review counts the same presses.
+TEST(Moves, GoOnPastTheCountersTop) {
+    // Its first pair sent left keeps the row; sent right, it sorts the row.
+    GameSession session = Loaded("11" + std::string(12, '0') + std::string(12, '1'));
+    constexpr int Kept = 33205;
+    for (int i = 0; i < Kept; ++i) Press(session, 0, 1, Direction::Left);
+    EXPECT_EQ(session.Game().MoveCount(), MaxMoveCount);
+    EXPECT_EQ(session.Moves(), Kept);
+    Press(session, 0, 1, Direction::Right);
+    ASSERT_TRUE(session.Won());
+    EXPECT_EQ(session.Game().CountText(), "32767");
+    EXPECT_EQ(session.Moves(), Kept + 1);
+    const GameReview review = ReviewOf(session);
+    EXPECT_EQ(review.presses, Kept + 1);
+    EXPECT_EQ(review.lineMoves, Kept + 1);
 }
 
 // The bands follow the distribution: easy, medium and hard in order, none empty, and the
