@@ -1,5 +1,6 @@
 #include "solve_line.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -9,8 +10,14 @@ namespace quillot {
 namespace {
 
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
+    return c == ' ' || c == '\t';
 }
+
+bool IsLineEnd(char c) {
+    return c == '\n' || c == '\r';
+}
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsDigit(char c) {
     return c == '0' || c == '1';
@@ -191,6 +198,47 @@ LineVerdict LineReader::Finish(SolveOutput output, std::string& text) {
     }
     *this = LineReader();
     return verdict;
+}
+
+void InputLines::Add(std::string_view block) {
+    block_ = block;
+}
+
+void InputLines::SkipMark() {
+    while (!started_ && !block_.empty()) {
+        if (block_.front() != ByteOrderMark[marked_]) {
+            line_.Add(ByteOrderMark.substr(0, marked_));
+            started_ = true;
+            return;
+        }
+        block_.remove_prefix(1);
+        started_ = ++marked_ == ByteOrderMark.size();
+    }
+}
+
+std::optional<LineVerdict> InputLines::NextLine(SolveOutput output, std::string& text) {
+    SkipMark();
+    if (afterReturn_ && !block_.empty()) {
+        if (block_.front() == '\n') block_.remove_prefix(1);
+        afterReturn_ = false;
+    }
+    const auto end = std::find_if(block_.begin(), block_.end(), IsLineEnd);
+    const auto length = static_cast<std::size_t>(end - block_.begin());
+    line_.Add(block_.substr(0, length));
+    if (end == block_.end()) {
+        block_ = {};
+        return std::nullopt;
+    }
+    afterReturn_ = *end == '\r';
+    block_.remove_prefix(length + 1);
+    ++lines_;
+    return line_.Finish(output, text);
+}
+
+LineVerdict InputLines::Finish(SolveOutput output, std::string& text) {
+    if (!started_) line_.Add(ByteOrderMark.substr(0, marked_));
+    ++lines_;
+    return line_.Finish(output, text);
 }
 
 LineVerdict SolveLine(std::string_view line, SolveOutput output, std::string& text) {

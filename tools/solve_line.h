@@ -2,15 +2,17 @@
 // bytes come in pieces of any size and are held in memory that stays the same whatever the line's
 // length; the verdict is the answer line or what is wrong with the line.
 //
-// A line holds one row of 0 and 1 (MinSolverRowSize to MaxSolverRowSize digits), with spaces,
-// tabs and carriage returns allowed before and after it; a line of those alone is blank. An answer
-// is "ROW DISTANCE" and then the moves the output asks for, each as "POS DIR" (POS the 0-based
-// position of the pair's left candy, DIR L or R for the end it is sent to), or "-" when there are
-// none: a sorted row has none.
+// The input is cut into lines at each "\n", "\r\n" or "\r" alone, and a UTF-8 byte-order mark at
+// its very start is dropped. A line holds one row of 0 and 1 (MinSolverRowSize to
+// MaxSolverRowSize digits), with spaces and tabs allowed before and after it; a line of those
+// alone is blank. An answer is "ROW DISTANCE" and then the moves the output asks for, each as
+// "POS DIR" (POS the 0-based position of the pair's left candy, DIR L or R for the end it is sent
+// to), or "-" when there are none: a sorted row has none.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,6 +65,33 @@ class LineReader {
     std::array<char, 4> wrong_{};  // its bytes, as many as wrongSize_
     std::uint8_t wrongSize_ = 0;
     std::uint8_t wrongNeeds_ = 0;  // the bytes its first byte calls for in UTF-8
+};
+
+// Cuts the input into lines as its blocks come, at line ends and byte-order marks cut across
+// blocks too, and gives the verdict on each line; it holds no more of the input than one block.
+class InputLines {
+  public:
+    // The next block of the input; it must stay as it is until NextLine returns nothing.
+    void Add(std::string_view block);
+    // The verdict on the next line that the blocks so far end, or nothing when the block ends
+    // first.
+    std::optional<LineVerdict> NextLine(SolveOutput output, std::string& text);
+    // At the end of the input: the verdict on the line it leaves without a line end, which is
+    // blank when it ended with one.
+    LineVerdict Finish(SolveOutput output, std::string& text);
+    // The number of the line of the last verdict, counted from 1.
+    std::uint64_t LineNumber() const { return lines_; }
+
+  private:
+    // Drops the byte-order mark as its bytes come; any other start goes to the first line.
+    void SkipMark();
+
+    LineReader line_;
+    std::string_view block_;
+    std::uint64_t lines_ = 0;   // lines given a verdict
+    std::uint8_t marked_ = 0;   // bytes of the byte-order mark at the start, so far
+    bool started_ = false;      // past where the byte-order mark can stand
+    bool afterReturn_ = false;  // the last line ended in "\r", so a "\n" next ends no line
 };
 
 // The verdict on a whole line, as LineReader gives it.

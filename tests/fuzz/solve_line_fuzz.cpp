@@ -1,6 +1,7 @@
-// Reads any bytes as quillot-solve's input, line by line as the tool does, and checks each verdict:
-// a rejection that points at what is wrong, or an answer whose distance and moves hold up when
-// they are played. Each line is also fed to one reader a byte at a time, which must not change it.
+// Reads any bytes as quillot-solve's input, in blocks of 1 to 16 bytes as the tool reads its own,
+// and checks each line's verdict: the one the line gets whole, and a rejection that points at what
+// is wrong or an answer of the right form. One answered row of each input is checked through: its
+// distance and moves hold up when they are played, which solves the row some 2n times.
 #include "solve_line.h"
 #include "solver.h"
 
@@ -33,7 +34,7 @@ void Require(bool ok, const char* what) {
 }
 
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
+    return c == ' ' || c == '\t';
 }
 
 bool IsDigit(char c) {
@@ -161,20 +162,29 @@ std::string Play(const std::string& row, Move move) {
     return after;
 }
 
+// What an answer shows at a glance: a row, a distance that can be its own, one first move.
 void CheckAnswer(const Answer& first) {
     const std::string& row = first.row;
-    const int n = static_cast<int>(row.size());
     const int distance = first.distance;
     Require(quillot::IsSolverRow(row), "an answer for what is not a row");
     Require((distance == 0) == quillot::IsSortedRow(row), "distance 0 is not the same as sorted");
-    Require(distance <= LargestDistance(n), "a distance beyond the largest for the length");
+    Require(distance <= LargestDistance(static_cast<int>(row.size())),
+            "a distance beyond the largest for the length");
+    Require(first.moves.size() == (distance > 0 ? 1u : 0u), "not one first move");
+}
+
+// The answer played out: the first move, --path and --all against the distances of the rows they
+// lead to, and the distance against the row's mirror image and its colours swapped.
+void CheckSolution(const Answer& first) {
+    const std::string& row = first.row;
+    const int n = static_cast<int>(row.size());
+    const int distance = first.distance;
     std::string mirror(row.rbegin(), row.rend());
     std::string swapped = row;
     for (char& c : swapped) c = c == '0' ? '1' : '0';
     Require(DistanceOf(mirror) == distance, "the mirror image has another distance");
     Require(DistanceOf(swapped) == distance, "swapping 0 and 1 changes the distance");
 
-    Require(first.moves.size() == (distance > 0 ? 1u : 0u), "not one first move");
     if (distance > 0) {
         Require(DistanceOf(Play(row, first.moves[0])) == distance - 1, "the move is not closer");
     }
@@ -267,24 +277,34 @@ void CheckProblem(std::string_view line, const std::string& text) {
     }
 }
 
+// The input's lines as quillot-solve cuts them: at "\r\n", "\r" and "\n", once a byte-order mark
+// at the start is dropped; the last is what follows the last line end.
+std::vector<std::string_view> Lines(std::string_view input) {
+    if (input.starts_with("\xEF\xBB\xBF")) input.remove_prefix(3);
+    std::vector<std::string_view> lines;
+    for (;;) {
+        const std::size_t end = input.find_first_of("\r\n");
+        lines.push_back(input.substr(0, end));
+        if (end == std::string_view::npos) return lines;
+        input.remove_prefix(input.substr(end).starts_with("\r\n") ? end + 2 : end + 1);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view input(reinterpret_cast<const char*>(data), size);
-    quillot::LineReader reader;
-    for (bool more = true; more;) {
-        const std::size_t end = input.find('\n');
-        more = end != std::string_view::npos;
-        const std::string_view line = input.substr(0, end);
-        if (more) input.remove_prefix(end + 1);
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::vector<std::string_view> lines = Lines(input);
+    std::size_t next = 0;                    // the line of the next verdict
+    std::vector<std::string_view> answered;  // the rows answered
+    std::string whole;
+    const auto check = [&](LineVerdict verdict, const std::string& text, std::uint64_t number) {
+        Require(next < lines.size(), "a verdict on a line past the last");
+        const std::string_view line = lines[next++];
         current = line;
-
-        std::string text;
-        const LineVerdict verdict = quillot::SolveLine(line, SolveOutput::FirstMove, text);
-        for (std::size_t i = 0; i < line.size(); ++i) reader.Add(line.substr(i, 1));
-        std::string pieces;
-        Require(reader.Finish(SolveOutput::FirstMove, pieces) == verdict && pieces == text,
-                "fed a byte at a time, the line gets another verdict");
+        Require(number == next, "the line miscounted");
+        Require(quillot::SolveLine(line, SolveOutput::FirstMove, whole) == verdict && whole == text,
+                "read in blocks, the line gets another verdict than whole");
         switch (verdict) {
             case LineVerdict::Blank:
                 Require(Trim(line).empty() && text.empty(), "a line with more than blanks skipped");
@@ -293,12 +313,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const Answer answer = Parse(text);
                 Require(answer.row == Trim(line), "the answer names another row");
                 CheckAnswer(answer);
+                answered.push_back(Trim(line));
                 break;
             }
             case LineVerdict::Problem:
                 CheckProblem(line, text);
                 break;
         }
+    };
+
+    // Blocks of 1 to 16 bytes, a byte longer each time, from a length the input's size chooses.
+    quillot::InputLines reader;
+    std::string text;
+    std::size_t length = 1 + size % 16;
+    for (std::size_t at = 0; at < size; at += length, length = length % 16 + 1) {
+        reader.Add(input.substr(at, length));
+        while (const std::optional<LineVerdict> verdict =
+                   reader.NextLine(SolveOutput::FirstMove, text))
+            check(*verdict, text, reader.LineNumber());
+    }
+    check(reader.Finish(SolveOutput::FirstMove, text), text, reader.LineNumber());
+    Require(next == lines.size(), "a line left without a verdict");
+
+    if (!answered.empty()) {
+        const std::string_view row = answered[size % answered.size()];
+        current = row;
+        CheckSolution(Solve(row, SolveOutput::FirstMove));
     }
     return 0;
 }
