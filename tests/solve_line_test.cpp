@@ -18,6 +18,14 @@ using quillot::LineVerdict;
 using quillot::SolveLine;
 using quillot::SolveOutput;
 
+// Finishes the line, and answers a row with its first move as quillot-solve does.
+LineVerdict FinishAnswered(quillot::LineReader& reader, std::string& text) {
+    const LineVerdict verdict = reader.Finish(text);
+    if (verdict == LineVerdict::Row)
+        quillot::AnswerRow(std::string(text), SolveOutput::FirstMove, text);
+    return verdict;
+}
+
 struct LineCase {
     std::string line;
     LineVerdict verdict = LineVerdict::Problem;
@@ -28,8 +36,8 @@ struct LineCase {
 // gets whole; one reader serves every line, so each Finish also leaves it fresh.
 TEST(SolveLine, SameVerdictInAnyTwoPieces) {
     const LineCase cases[] = {
-        {.line = "  0101 \t", .verdict = LineVerdict::Answer, .text = "0101 2 1 L"},
-        {.line = "11000", .verdict = LineVerdict::Answer, .text = "11000 0 -"},
+        {.line = "  0101 \t", .verdict = LineVerdict::Row, .text = "0101 2 1 L"},
+        {.line = "11000", .verdict = LineVerdict::Row, .text = "11000 0 -"},
         {.line = " \t ", .verdict = LineVerdict::Blank},
         {.line = "", .verdict = LineVerdict::Blank},
         {.line = "    0101201010", .text = "character 9 is '2', not 0 or 1"},
@@ -62,7 +70,7 @@ TEST(SolveLine, SameVerdictInAnyTwoPieces) {
         for (std::size_t cut = 0; cut <= c.line.size(); ++cut) {
             reader.Add(std::string_view(c.line).substr(0, cut));
             reader.Add(std::string_view(c.line).substr(cut));
-            EXPECT_EQ(reader.Finish(SolveOutput::FirstMove, text), c.verdict) << "cut at " << cut;
+            EXPECT_EQ(FinishAnswered(reader, text), c.verdict) << "cut at " << cut;
             EXPECT_EQ(text, c.text) << "cut at " << cut;
         }
     }
@@ -76,16 +84,16 @@ std::vector<std::string> Verdicts(const std::vector<std::string_view>& blocks) {
     std::string text;
     const auto note = [&](LineVerdict verdict) {
         if (verdict == LineVerdict::Blank) return;
+        if (verdict == LineVerdict::Row)
+            quillot::AnswerRow(std::string(text), SolveOutput::FirstMove, text);
         verdicts.push_back(std::to_string(lines.LineNumber()) +
-                           (verdict == LineVerdict::Answer ? " = " : " ! ") + text);
+                           (verdict == LineVerdict::Row ? " = " : " ! ") + text);
     };
     for (const std::string_view block : blocks) {
         lines.Add(block);
-        while (const std::optional<LineVerdict> verdict =
-                   lines.NextLine(SolveOutput::FirstMove, text))
-            note(*verdict);
+        while (const std::optional<LineVerdict> verdict = lines.NextLine(text)) note(*verdict);
     }
-    note(lines.Finish(SolveOutput::FirstMove, text));
+    note(lines.Finish(text));
     return verdicts;
 }
 
@@ -162,7 +170,7 @@ void Play(quillot::CandyGame& game, std::pair<int, char> move) {
 
 int Distance(const std::string& row) {
     std::string text;
-    EXPECT_EQ(SolveLine(row, SolveOutput::FirstMove, text), LineVerdict::Answer) << row;
+    EXPECT_EQ(SolveLine(row, SolveOutput::FirstMove, text), LineVerdict::Row) << row;
     return Parse(text).distance;
 }
 
@@ -186,7 +194,7 @@ TEST(SolveLine, PathsAndFirstMovesPlayOutOnTheGame) {
     for (const std::string& row : rows) {
         SCOPED_TRACE(row);
         std::string text;
-        ASSERT_EQ(SolveLine(row, SolveOutput::Path, text), LineVerdict::Answer);
+        ASSERT_EQ(SolveLine(row, SolveOutput::Path, text), LineVerdict::Row);
         const Answer path = Parse(text);
         ASSERT_EQ(path.row, row);
         ASSERT_EQ(path.moves.size(), static_cast<std::size_t>(path.distance)) << text;
@@ -199,7 +207,7 @@ TEST(SolveLine, PathsAndFirstMovesPlayOutOnTheGame) {
         EXPECT_TRUE(game.Solved()) << text;
         EXPECT_EQ(game.MoveCount(), path.distance);
 
-        ASSERT_EQ(SolveLine(row, SolveOutput::FirstMoves, text), LineVerdict::Answer);
+        ASSERT_EQ(SolveLine(row, SolveOutput::FirstMoves, text), LineVerdict::Row);
         const Answer all = Parse(text);
         EXPECT_EQ(all.distance, path.distance);
         EXPECT_EQ(all.moves.empty(), path.moves.empty()) << text;

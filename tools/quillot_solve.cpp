@@ -94,13 +94,15 @@ int main(int argc, char** argv) {
     bool allGood = true;
     quillot::InputLines lines;
     std::string text;
+    std::string answer;
     auto report = [&](quillot::LineVerdict verdict) {
         switch (verdict) {
             case quillot::LineVerdict::Blank:
                 break;
-            case quillot::LineVerdict::Answer:
-                text += '\n';
-                std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+            case quillot::LineVerdict::Row:
+                quillot::AnswerRow(text, output, answer);
+                answer += '\n';
+                std::cout.write(answer.data(), static_cast<std::streamsize>(answer.size()));
                 break;
             case quillot::LineVerdict::Problem:
                 std::cout.flush();
@@ -125,10 +127,10 @@ int main(int argc, char** argv) {
         }
         if (got == 0) break;
         lines.Add(std::string_view(buffer, static_cast<std::size_t>(got)));
-        while (const std::optional<quillot::LineVerdict> verdict = lines.NextLine(output, text))
+        while (const std::optional<quillot::LineVerdict> verdict = lines.NextLine(text))
             report(*verdict);
     }
-    report(lines.Finish(output, text));  // a last line with no line break
+    report(lines.Finish(text));  // a last line with no line break
     std::cout.flush();
     if (WriteFailed()) return 1;
     return allGood ? 0 : 1;

@@ -29,7 +29,7 @@ enum class SolveOutput {
 
 enum class LineVerdict {
     Blank,    // nothing to answer
-    Answer,   // a row, answered
+    Row,      // a row to answer
     Problem,  // not a row
 };
 
@@ -39,10 +39,10 @@ class LineReader {
   public:
     void Add(std::string_view bytes);
     // The verdict on the line added since the last Finish, which starts the next line. text
-    // becomes the answer line without its line break, or what is wrong with the line, e.g.
+    // becomes the row's digits, or what is wrong with the line, e.g.
     // "character 9 is '2', not 0 or 1" (counted from the start of the line as written) or
     // "30 digits; a row has 3 to 26"; it is left empty for a blank line.
-    LineVerdict Finish(SolveOutput output, std::string& text);
+    LineVerdict Finish(std::string& text);
 
   private:
     enum class State : std::uint8_t {
@@ -68,17 +68,18 @@ class LineReader {
 };
 
 // Cuts the input into lines as its blocks come, at line ends and byte-order marks cut across
-// blocks too, and gives the verdict on each line; it holds no more of the input than one block.
+// blocks too, and gives the verdict on each line as LineReader does; it holds no more of the
+// input than one block.
 class InputLines {
   public:
     // The next block of the input; it must stay as it is until NextLine returns nothing.
     void Add(std::string_view block);
     // The verdict on the next line that the blocks so far end, or nothing when the block ends
     // first.
-    std::optional<LineVerdict> NextLine(SolveOutput output, std::string& text);
+    std::optional<LineVerdict> NextLine(std::string& text);
     // At the end of the input: the verdict on the line it leaves without a line end, which is
     // blank when it ended with one.
-    LineVerdict Finish(SolveOutput output, std::string& text);
+    LineVerdict Finish(std::string& text);
     // The number of the line of the last verdict, counted from 1.
     std::uint64_t LineNumber() const { return lines_; }
 
@@ -94,7 +95,11 @@ class InputLines {
     bool afterReturn_ = false;  // the last line ended in "\r", so a "\n" next ends no line
 };
 
-// The verdict on a whole line, as LineReader gives it.
+// The answer line for a row, without its line break: the row, its distance and the moves the
+// output asks for. The row must be one the solver takes.
+void AnswerRow(std::string_view row, SolveOutput output, std::string& text);
+
+// The verdict on a whole line, as LineReader gives it, with a row's answer in text.
 LineVerdict SolveLine(std::string_view line, SolveOutput output, std::string& text);
 
 }  // namespace quillot
