@@ -5,11 +5,28 @@
 #include "candy_game.h"
 
 #include <algorithm>
+#include <concepts>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace quillot::testing_support {
+
+inline void AppendPart(std::string& text, const char* words) {
+    text += words;
+}
+inline void AppendPart(std::string& text, std::integral auto number) {
+    text += std::to_string(number);
+}
+
+// The text of a broken rule from its words and numbers. It is built apart from the checks, which
+// run after every step of a fuzz input and so keep no temporaries of their own.
+template <typename... Parts>
+[[gnu::noinline]] std::string Broken(const Parts&... parts) {
+    std::string text;
+    (AppendPart(text, parts), ...);
+    return text;
+}
 
 // The count that so many moves show: it stops at MaxMoveCount.
 inline long CountOf(std::size_t moves) {
@@ -35,9 +52,9 @@ inline std::string CheckStandingRulesOnShow(const CandyGame& game) {
     const int firstPick = game.FirstPick();
     const int secondPick = game.SecondPick();
     if ((firstPick == NoPick) != (secondPick == NoPick)) return "only one pick is set";
-    for (const int pick : {firstPick, secondPick}) {
-        if (pick < NoPick || pick > game.LastIndex()) return "a pick outside the row";
-    }
+    if (firstPick < NoPick || firstPick > game.LastIndex() || secondPick < NoPick ||
+        secondPick > game.LastIndex())
+        return "a pick outside the row";
     const char* shown = row.data();
     const char* first = dealt.data();
     bool lastIsShown = last.row.size() == size;
@@ -51,18 +68,17 @@ inline std::string CheckStandingRulesOnShow(const CandyGame& game) {
         const bool picked =
             i == static_cast<std::size_t>(firstPick) || i == static_cast<std::size_t>(secondPick);
         if (faces.data()[i] != normal && !(picked && faces.data()[i] == PickedFace))
-            return "candy " + std::to_string(i) + " has a wrong face";
+            return Broken("candy ", i, " has a wrong face");
     }
     if (shownOnes != dealtOnes) return "the row changed its candies since the deal";
     if (!lastIsShown) return "the last history entry is not the row";
     const std::size_t before = history.size() >= 2 ? history[history.size() - 2].moves : 0;
     if (last.moves != before + (last.moved ? 1 : 0))
-        return "the last history entry counts " + std::to_string(last.moves) + " moves, " +
-               std::to_string(before) + " before it";
+        return Broken("the last history entry counts ", last.moves, " moves, ", before,
+                      " before it");
     const std::int16_t count = game.MoveCount();
     if (count != CountOf(last.moves))
-        return "count " + std::to_string(count) + ", moves in the history " +
-               std::to_string(last.moves);
+        return Broken("count ", count, ", moves in the history ", last.moves);
     if (game.PlayEnabled() != game.CountText().empty()) return "lock and count text disagree";
     if (!game.PlayEnabled() && !game.Solved()) return "locked on an unsolved row";
     if (!game.PlayEnabled() && game.CountText() != std::to_string(count))
@@ -79,9 +95,8 @@ inline std::string CheckHistoryRules(const CandyGame& game) {
         if (i == 0 && history[i].moved) return "the dealt row counts as a move";
         if (history[i].moved) ++moves;
         if (history[i].moves != moves)
-            return "history entry " + std::to_string(i) + " counts " +
-                   std::to_string(history[i].moves) + " moves, the entries " +
-                   std::to_string(moves);
+            return Broken("history entry ", i, " counts ", history[i].moves, " moves, the entries ",
+                          moves);
     }
     return {};
 }
@@ -128,15 +143,13 @@ class GameShadow {
     std::string CheckStep(const CandyGame& game) const {
         if (std::string broken = CheckStandingRulesOnShow(game); !broken.empty()) return broken;
         if (game.HistoryDepth() != 1 + static_cast<int>(depth_))
-            return "history depth " + std::to_string(game.HistoryDepth()) + ", presses " +
-                   std::to_string(depth_);
+            return Broken("history depth ", game.HistoryDepth(), ", presses ", depth_);
         const Snapshot& last = game.History().back();
         if (depth_ > 0 && last.moved != presses_[depth_ - 1].moved)
-            return "the last press " + std::string(last.moved ? "moved" : "did not move") +
-                   " a pair in the history";
+            return Broken("the last press ", last.moved ? "moved" : "did not move",
+                          " a pair in the history");
         if (last.moves != MovesKept())  // and the count on show is the last entry's
-            return "the history counts " + std::to_string(last.moves) + " moves, the presses " +
-                   std::to_string(MovesKept());
+            return Broken("the history counts ", last.moves, " moves, the presses ", MovesKept());
         if (game.CanRedo() != (game.PlayEnabled() && depth_ < presses_.size()))
             return "redo disagrees";
         return {};
@@ -151,13 +164,13 @@ class GameShadow {
         if (history.front().row != dealt_) return "the dealt row left the history";
         const std::span<const Snapshot> redo = game.RedoEntries();
         if (redo.size() != presses_.size() - depth_)
-            return std::to_string(redo.size()) + " presses to redo, " +
-                   std::to_string(presses_.size() - depth_) + " taken back";
+            return Broken(redo.size(), " presses to redo, ", presses_.size() - depth_,
+                          " taken back");
         for (std::size_t i = 0; i < presses_.size(); ++i) {
             const Snapshot& entry = i < depth_ ? history[i + 1] : redo[i - depth_];
             if (entry.moved != presses_[i].moved)
-                return "press " + std::to_string(i + 1) + " " +
-                       (entry.moved ? "moved" : "did not move") + " a pair in the history";
+                return Broken("press ", i + 1, entry.moved ? " moved" : " did not move",
+                              " a pair in the history");
         }
         return {};
     }
