@@ -1,6 +1,7 @@
-// quillot-solve's work on one line of its input, apart from the reading and writing: the line's
-// bytes come in pieces of any size and are held in memory that stays the same whatever the line's
-// length; the verdict is the answer line or what is wrong with the line.
+// quillot-solve's work on its input, apart from the reading and writing: the input comes in blocks
+// and a line's bytes in pieces of any size, held in memory that stays the same whatever the line's
+// length; the verdict on a line is the row it holds or what is wrong with it, and a row's answer
+// is written apart.
 //
 // The input is cut into lines at each "\n", "\r\n" or "\r" alone, and a UTF-8 byte-order mark at
 // its very start is dropped. A line holds one row of 0 and 1 (MinSolverRowSize to
@@ -33,7 +34,7 @@ enum class LineVerdict {
     Problem,  // not a row
 };
 
-// Reads one line after another: Add the bytes of a line (everything before its '\n', in as many
+// Reads one line after another: Add the bytes of a line (everything before its line end, in as many
 // pieces as they come), then Finish it.
 class LineReader {
   public:
