@@ -1,12 +1,16 @@
 // Quillot: opens the game window and runs until it is closed.
 #include <QApplication>
 
+#include <QByteArray>
+#include <QList>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include "application.h"
 #include "quillot.h"
+#include "words.h"
 
 namespace {
 
@@ -24,16 +28,38 @@ bool HasDisplay(int argc, char** argv) {
     return false;
 }
 
+void SayNoDisplay() {
+    std::fputs(quillot::words::NoDisplay.data(), stderr);
+}
+
+// While the application connects to the display: what Qt says is held back, and a display
+// named but not answering, which Qt would abort on, gets the game's own message instead.
+QList<QByteArray>* heldBack = nullptr;
+QtMessageHandler qtHandler = nullptr;
+
+void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    (void)context;
+    if (type == QtFatalMsg) {
+        // Mid-way through Qt's start: nothing more of the program may run.
+        SayNoDisplay();
+        std::_Exit(1);
+    }
+    heldBack->append(message.toLocal8Bit());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!HasDisplay(argc, argv)) {
-        std::fputs("quillot: няма графичен екран (не са зададени DISPLAY и WAYLAND_DISPLAY) / "
-                   "no graphical display (DISPLAY and WAYLAND_DISPLAY are not set)\n",
-                   stderr);
+        SayNoDisplay();
         return 1;
     }
+    QList<QByteArray> messages;
+    heldBack = &messages;
+    qtHandler = qInstallMessageHandler(HoldBack);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtHandler);
+    for (const QByteArray& message : messages) std::fprintf(stderr, "%s\n", message.constData());
     const auto texts = quillot::PrepareApplication();
     Quillot window;
     window.show();

@@ -34,7 +34,7 @@ void BM_PressAndVerdict(benchmark::State& state) {
         session.Pick(a + 1);
         session.Press(engine() % 2 ? quillot::Direction::Left : quillot::Direction::Right);
         benchmark::DoNotOptimize(session.LastPress()->Judged());
-        if (!session.CanPlay() || session.Game().HistoryDepth() > 1000) {
+        if (session.Won() || session.Game().HistoryDepth() > 1000) {
             state.PauseTiming();
             fresh();
             state.ResumeTiming();
@@ -50,7 +50,7 @@ void BM_PressesOfALongGame(benchmark::State& state) {
         state.PauseTiming();
         quillot::GameSession session(Random(11));
         session.Load("10101010101010101010101010");
-        for (int i = 0; i < state.range(0) && session.CanPlay(); ++i) {
+        for (int i = 0; i < state.range(0) && !session.Won(); ++i) {
             const int a = static_cast<int>(engine() % (quillot::MaxRowSize - 1));
             session.Pick(a);
             session.Pick(a + 1);

@@ -1,5 +1,5 @@
 // A bare Qt window of the game's size that shows what the game's window shows in text: the
-// rules in their box and the three titles, in the game's serif face. The yardstick for what
+// rules in their box, the three titles and the line of how to play, in the game's serif face. The yardstick for what
 // the game pays beyond the font database and the text layout that any such window pays.
 #include <QApplication>
 #include <QFont>
@@ -9,6 +9,7 @@
 
 #include "first_paint.h"
 #include "geometry.h"
+#include "words.h"
 
 using quillot::geometry::PixelRect;
 using quillot::geometry::PlaceOf;
@@ -16,50 +17,45 @@ using quillot::geometry::PlaceOf;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
-    window.setFixedSize(PixelRect(PlaceOf("ClientArea")).size());
+    window.setFixedSize(PixelRect(PlaceOf("ClientArea")).width, PixelRect(PlaceOf("ClientArea")).height);
     window.setWindowTitle(QStringLiteral("Quillot"));
     QFont serif(QStringLiteral("Times New Roman"), 12);
     serif.setStyleHint(QFont::Serif);
     window.setFont(serif);
 
     auto* rules = new QPlainTextEdit(&window);
-    rules->setGeometry(PixelRect(PlaceOf("Text1")));
+    const quillot::geometry::Rect box = PixelRect(PlaceOf("Text1"));
+    rules->setGeometry(box.left, box.top, box.width, box.height);
     rules->setReadOnly(true);
     rules->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     rules->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rules->setPlainText(QStringLiteral(
-        "Известна бизнесдама дава прием. Двамата ѝ пораснали синове се въртят около нея и горят "
-        "от желание да помогнат. За да се освободи изящно от усърдието им, тя им възлага "
-        "задача.\n"
-        "Задачата: шоколадовите бонбони от една кутия, които са в два цвята, да се подредят в "
-        "една права линия – от едната страна само тъмен шоколад, от другата само бял. Броят на "
-        "бонбоните е строго отчетен и трябва да е един и същ преди и след подреждането.\n"
-        "Трудността е, че бонбоните се местят само по два наведнъж – в лявата или в дясната "
-        "част на реда, затова познатите методи за сортиране не вършат работа. N бонбона (N е "
-        "от 10 до 30) лежат в случаен ред и всеки е отбелязан с 0 или 1.\n"
-        "Местата са N + 2, така че свободни са само две. Избраната двойка съседни бонбони може "
-        "да отиде само в края на реда, а останалите бонбони се изместват и запълват мястото ѝ. "
-        "Двата вида може да са поравно, но не е задължително. Бонбоните от един вид са "
-        "еднакви. Пощадете децата – напишете проект!\n"
-        "Заданието: проект, който показва връзки между темите в информатиката.\n"
-        "Тема на проекта: „Quillot“.\n"
-        "В примерния проект подреждането се управлява от потребителя: той щраква върху два "
-        "съседни бонбона и с бутоните със стрелки мести двойката наляво или надясно, а с "
-        "бутона „Undo - ход назад“ може да върне ход назад."));
+    rules->setPlainText(QString::fromUtf8(quillot::words::RulesStory().data(),
+                                          static_cast<qsizetype>(quillot::words::RulesStory().size())));
 
     const struct {
-        QString text;
-        QRect rect;
+        std::string_view text;
+        quillot::geometry::Rect rect;
     } titles[] = {
-        {QStringLiteral("Quillot"), PixelRect(PlaceOf("Label2", 0))},
-        {QStringLiteral("Брой опити"), PixelRect(PlaceOf("Label2", 1))},
-        {QStringLiteral("Брой бонбони"), PixelRect(PlaceOf("Label2", 2))},
+        {quillot::words::Title, PixelRect(PlaceOf("Label2", 0))},
+        {quillot::words::CountCaption, PixelRect(PlaceOf("Label2", 1))},
+        {quillot::words::SizeCaption, PixelRect(PlaceOf("Label2", 2))},
     };
     for (const auto& title : titles) {
-        auto* label = new QLabel(title.text, &window);
+        auto* label = new QLabel(
+            QString::fromUtf8(title.text.data(), static_cast<qsizetype>(title.text.size())), &window);
         label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(title.rect);
+        label->setGeometry(title.rect.left, title.rect.top, title.rect.width, title.rect.height);
     }
+
+    // The panel's line of how to play, under the client area as the game shows it.
+    auto* howToPlay = new QLabel(QString::fromUtf8(quillot::words::HowToPlayLine.data(),
+                                                   static_cast<qsizetype>(
+                                                       quillot::words::HowToPlayLine.size())),
+                                 &window);
+    howToPlay->setWordWrap(true);
+    const quillot::geometry::Rect area = PixelRect(PlaceOf("ClientArea"));
+    window.setFixedSize(area.width, area.height + 80);
+    howToPlay->setGeometry(8, area.height + 4, area.width - 16, 72);
 
     new QuitAfterFirstPaint(&window);
     window.show();

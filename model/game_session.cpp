@@ -19,6 +19,19 @@ int DistanceOf(std::string_view row) {
 
 }  // namespace
 
+PackedRow::PackedRow(std::string_view row)
+    : size_(static_cast<std::uint8_t>(std::min<std::size_t>(row.size(), MaxRowSize))) {
+    for (int i = 0; i < size_; ++i) {
+        if (row[static_cast<std::size_t>(i)] == '1') bits_ |= std::uint32_t{1} << i;
+    }
+}
+
+std::string PackedRow::Digits() const {
+    std::string row(static_cast<std::size_t>(size_), '0');
+    for (int i = 0; i < size_; ++i) row[static_cast<std::size_t>(i)] = Digit(i);
+    return row;
+}
+
 // The games put aside share the generator with the game on show, so that taking one back
 // never deals a row again.
 GameSession::GameSession(RandomSource random)
@@ -26,82 +39,114 @@ GameSession::GameSession(RandomSource random)
           return *source ? (*source)() : 0.0f;
       }) {}
 
-void GameSession::Deal(int n, Difficulty difficulty) {
-    if (n < MinRowSize || n > MaxRowSize) return;
-    PutAside();
+bool GameSession::Deal(int n, Difficulty difficulty) {
+    if (n < MinRowSize || n > MaxRowSize) return false;
     if (difficulty == Difficulty::Any) {
         game_.ResetGame();
         game_.DealRow(n);
     } else {
         DealWithin(game_, n, BandOf(n, difficulty));
     }
-    Started();
+    Started(false);
+    return true;
 }
 
 bool GameSession::Load(std::string_view row) {
     if (!IsGameRow(row)) return false;
-    PutAside();
     game_.LoadRow(row);
-    Started();
+    Started(true);
     return true;
 }
 
-void GameSession::PutAside() {
-    if (InProgress()) replaced_.emplace(Replaced{game_, help_, std::move(distances_)});
+void GameSession::Started(bool typed) {
+    help_ = {};
+    typed_ = typed;
+    distances_.clear();
+    entryHelp_.assign(1, HelpKind::None);
+    log_.clear();
 }
 
-void GameSession::Started() {
-    help_ = {};
-    distances_.clear();
-    ++stats_.dealt;
+void GameSession::Logged(ActionKind kind, HelpKind help, int before) {
+    const std::size_t last = game_.History().size() - 1;
+    PressRecord press;
+    press.before = before;
+    press.after = EntryDistance(last);
+    if (kind == ActionKind::Press || kind == ActionKind::Redo) {
+        press.moved = game_.History()[last].moved;
+        press.move = game_.History()[last].move;
+    }
+    log_.push_back(GameAction{kind, help, press, PackedRow(game_.Row())});
 }
 
 bool GameSession::InProgress() const {
     return game_.PlayEnabled() && game_.History().size() + game_.RedoEntries().size() >= 2;
 }
 
-bool GameSession::TakeBackDeal() {
-    if (!replaced_) return false;
-    Replaced back = std::move(*replaced_);
-    replaced_.reset();
-    PutAside();
-    game_ = std::move(back.game);
-    help_ = back.help;
-    distances_ = std::move(back.distances);
-    return true;
+Outcome GameSession::Result(bool moved) const {
+    if (Won()) return Outcome::Won;
+    return moved ? Outcome::Moved : Outcome::MovedNothing;
 }
 
-void GameSession::Press(Direction direction) {
+Outcome GameSession::Press(Direction direction) {
+    return Pressed(direction, HelpKind::None);
+}
+
+Outcome GameSession::Pressed(Direction direction, HelpKind help) {
+    if (Won()) return Outcome::NotApplicable;
     // The new entry replaces any presses taken back.
-    distances_.resize(std::min(distances_.size(), static_cast<std::size_t>(game_.HistoryDepth())));
-    const bool wasInPlay = game_.PlayEnabled();
+    const auto depth = static_cast<std::size_t>(game_.HistoryDepth());
+    distances_.resize(std::min(distances_.size(), depth));
+    entryHelp_.resize(depth, HelpKind::None);
+    const int before = Here();
+    const bool moves = game_.CanMovePair();
+    if (help == HelpKind::None && moves && help_.hinted == game_.PickedMove(direction)) {
+        help = HelpKind::Hint;
+    }
+    help_.hinted.reset();
     direction == Direction::Left ? game_.MovePairLeft() : game_.MovePairRight();
     game_.RecordSnapshot();
-    NoteWin(wasInPlay);
+    entryHelp_.push_back(help);
+    Logged(ActionKind::Press, help, before);
+    return Result(moves);
 }
 
-void GameSession::NoteWin(bool wasInPlay) {
-    if (!wasInPlay || game_.PlayEnabled()) return;
-    const int moves = game_.MoveCount();
-    const int par = Par();
-    ++stats_.solved;
-    stats_.moves += moves;
-    stats_.fewest += par;
-    std::optional<SizeBest>& best = stats_.best[static_cast<std::size_t>(game_.Size())];
-    if (!best || moves - par < best->moves - best->par) best = SizeBest{moves, par};
+Outcome GameSession::Undo() {
+    if (!game_.CanUndo()) return Outcome::NotApplicable;
+    const int before = Here();
+    help_.hinted.reset();
+    game_.UndoMove();
+    Logged(ActionKind::Undo, HelpKind::None, before);
+    return Outcome::Moved;
 }
 
-std::optional<Move> GameSession::StepForward() {
+Outcome GameSession::Redo() {
+    if (!game_.CanRedo()) return Outcome::NotApplicable;
+    const int before = Here();
+    help_.hinted.reset();
+    game_.RedoMove();
+    const auto entry = static_cast<std::size_t>(game_.HistoryDepth() - 1);
+    Logged(ActionKind::Redo, entry < entryHelp_.size() ? entryHelp_[entry] : HelpKind::None,
+           before);
+    return Result(game_.History().back().moved);
+}
+
+void GameSession::Restart() {
+    const bool takesBack = game_.HistoryDepth() > 1;
+    const int before = takesBack ? Here() : 0;
+    help_.hinted.reset();
+    game_.RestartGame();
+    if (takesBack) Logged(ActionKind::Restart, HelpKind::None, before);
+}
+
+Outcome GameSession::StepForward() {
     const std::optional<Advice> advice = NextStep();
-    if (!advice) return std::nullopt;
+    if (!advice) return Outcome::NotApplicable;
     ++help_.steps;
-    ++stats_.steps;
-    Press(advice->move.direction);
-    return advice->move;
+    return Pressed(advice->move.direction, HelpKind::Step);
 }
 
 std::optional<Advice> GameSession::NextStep() {
-    if (!game_.PlayEnabled()) return std::nullopt;
+    if (Won()) return std::nullopt;
     const std::optional<Hint> hint = FindHint(game_.Row());
     if (!hint) return std::nullopt;
     // A row that is sorted already still needs a press to be solved: the leftmost pair sent
@@ -115,10 +160,9 @@ std::optional<Advice> GameSession::NextStep() {
 
 std::optional<Advice> GameSession::GiveHint() {
     const std::optional<Advice> advice = NextStep();
-    if (advice) {
-        ++help_.hints;
-        ++stats_.hints;
-    }
+    if (!advice) return advice;
+    ++help_.hints;
+    help_.hinted = advice->move;
     return advice;
 }
 

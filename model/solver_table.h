@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace quillot::solver_table {
@@ -115,7 +116,8 @@ inline constexpr std::uint64_t TotalBytes = SectionOffsets[MaxLength + 1];
 // The value of entry `index` in a section that begins at `section`.
 constexpr int EntryValue(const unsigned char* section, std::uint64_t index) {
     constexpr std::array<int, EntriesPerByte> scale{1, 5, 25};
-    return section[index / EntriesPerByte] / scale[index % EntriesPerByte] % Modulus;
+    return section[index / EntriesPerByte] /
+           scale[static_cast<std::size_t>(index % EntriesPerByte)] % Modulus;
 }
 
 }  // namespace quillot::solver_table

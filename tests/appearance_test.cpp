@@ -134,6 +134,8 @@ class AppearanceTest : public QObject {
     void picksStayMarkedAfterUndo();
     void pickMarkStandsOut_data();
     void pickMarkStandsOut();
+    void winPanelStandsOut();
+    void candyNumbersShowUnderTheRow();
 };
 
 void AppearanceTest::playButtonFaces_data() {
@@ -305,6 +307,70 @@ void AppearanceTest::pickMarkStandsOut() {
     for (const QPoint at : mark) QVERIFY(!outlineColours.contains(picked.pixel(at)));
     // Both at once: each still shows.
     QVERIFY(both != picked && both != cursor);
+}
+
+// A win is unmistakable on a projector: a face of its own, a headline in large bold type on
+// one line, and buttons a finger can hit.
+void AppearanceTest::winPanelStandsOut() {
+    Dealer dealer(QStringLiteral("1100000111"));
+    Quillot window(dealer.Source());
+    Show(window);
+    if (QTest::currentTestFailed()) return;
+    auto* panel = Find<QWidget>(window, QStringLiteral("ResultPanel"));
+    const auto faceOf = [&] {
+        const QImage image = Rendered(panel);
+        return QColor(image.pixel(image.width() / 2, image.height() - 4 * int(Scale())));
+    };
+    QCOMPARE(faceOf(), QColor(255, 236, 204));
+    const int height = panel->height();
+    PerformSteps(window, {"candy 0", "candy 1", "right"});
+    QCOMPARE(faceOf(), QColor(190, 235, 190));
+    QCOMPARE(panel->height(), height);  // the window keeps its size
+    const auto* headline = Find<QLabel>(window, QStringLiteral("ResultHeadline"));
+    const auto* text = Find<QLabel>(window, QStringLiteral("ResultText"));
+    QVERIFY(headline->isVisible() && headline->font().bold());
+    QCOMPARE(headline->font().pointSizeF(), 1.5 * text->font().pointSizeF());
+    QVERIFY(headline->sizeHint().width() <= headline->width());
+    QCOMPARE(headline->text() + QLatin1Char(' ') + text->text(),
+             QStringLiteral("Подредено с 1 ход. Най-краткото решение: 1 ход. Без подсказки."));
+    for (const char* name : {"ResultNewRow", "ResultRestart", "ResultReview"}) {
+        const auto* button = Find<QPushButton>(window, QString::fromLatin1(name));
+        QVERIFY2(button->isVisible(), name);
+        QVERIFY2(button->height() >= 2 * button->fontMetrics().lineSpacing(), name);
+    }
+    QVERIFY(!Find<QPushButton>(window, QStringLiteral("ResultHint"))->isVisible());
+}
+
+// Every candy's number stands under it in the band no control covers, and goes when hidden.
+void AppearanceTest::candyNumbersShowUnderTheRow() {
+    Dealer dealer(QStringLiteral("10110010011100011011010010"));
+    Quillot window(dealer.Source());
+    Show(window);
+    if (QTest::currentTestFailed()) return;
+    PerformSteps(window, {"size 26"});
+    auto* numbers = Find<QWidget>(window, QStringLiteral("CandyNumbers"));
+    const auto inked = [&](int i) {
+        const QImage image = Rendered(numbers);
+        const QRect candy =
+            Find<QWidget>(window, QStringLiteral("Label1_%1").arg(i))->geometry();
+        const qreal scale = image.devicePixelRatio();
+        int count = 0;
+        for (int x = int((candy.left() - numbers->x()) * scale);
+             x < int((candy.right() + 1 - numbers->x()) * scale); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                count += Luminance(image.pixel(x, y)) < 120 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    QCOMPARE(numbers->geometry().top(), Find<QWidget>(window, QStringLiteral("Label1_0"))->geometry().bottom() + 1);
+    QVERIFY(numbers->geometry().bottom() <
+            Find<QWidget>(window, QStringLiteral("Label2_2"))->geometry().top());
+    for (int i = 0; i < 26; ++i) QVERIFY2(inked(i) >= 4 * Scale() * Scale(), qPrintable(QString::number(i)));
+    // A two-digit number takes more ink than a one-digit one of the same digit.
+    QVERIFY(inked(10) > inked(0));
+    PerformSteps(window, {"menu Номера на бонбоните"});
+    for (int i = 0; i < 26; ++i) QCOMPARE(inked(i), 0);
 }
 
 QTEST_MAIN(AppearanceTest)

@@ -12,12 +12,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
+#include "application.h"
 #include "candy_label.h"
 #include "geometry.h"
+#include "qt_text.h"
 #include "quillot.h"
 #include "result_panel.h"
+#include "screen_place.h"
 #include "support/session_runner.h"
 
 namespace {
@@ -48,6 +53,7 @@ class CoachTest : public QObject {
     void judgedMovesAndDistance();
     void digitsInTheSizeListChooseNothing();
     void everyControlFollowsTheZoom();
+    void everyWindowFollowsTheZoom();
     void statisticsTellTheRun();
 };
 
@@ -56,7 +62,8 @@ void CoachTest::winResultStaysUntilTheNextRow() {
     Dealer dealer(OneMove + Row);
     Quillot window(dealer.Source());
     Show(window);
-    QVERIFY(Panel(window).isEmpty());
+    const QString howToPlay = Panel(window);
+    QVERIFY(howToPlay.startsWith(QStringLiteral("Щракнете два съседни бонбона")));
     QCOMPARE(Field(window, "MovesField"), QStringLiteral("Ходове: 0"));
     PerformSteps(window, {"candy 0", "candy 1", "left", "candy 0", "candy 1", "right"});
     const QString won =
@@ -72,12 +79,12 @@ void CoachTest::winResultStaysUntilTheNextRow() {
     game->setActiveAction(game->actions().at(1));
     game->close();
     TypeKey(QStringLiteral("Ctrl+C"));
-    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Редът 0000011111 е копиран."));
-    QCOMPARE(Panel(window), won);
+    QCOMPARE(Said(window), QStringLiteral("Редът 0000011111 е копиран."));
+    QVERIFY(Panel(window).startsWith(won));  // the result stays, what was said follows it
 
     QTest::mouseClick(Find<QPushButton>(window, QStringLiteral("ResultNewRow")), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(window.Game().Row()), Row);
-    QVERIFY(Panel(window).isEmpty());
+    QCOMPARE(Panel(window), howToPlay);  // a new row: how to play again
     QCOMPARE(Field(window, "MovesField"), QStringLiteral("Ходове: 0"));
 }
 
@@ -98,7 +105,7 @@ void CoachTest::aDealThatReplacedAGameCanBeTakenBack() {
     Show(window);
     PerformSteps(window, {"candy 4", "candy 5", "right", "candy 2", "candy 3", "left", "undo",
                           "candy 3", "candy 7", "size 14"});
-    QCOMPARE(window.statusBar()->currentMessage(),
+    QCOMPARE(Said(window),
              QStringLiteral("Започнат е нов ред. Предишната игра се връща с Ctrl+Shift+N."));
     QCOMPARE(window.Game().Size(), 14);
 
@@ -117,7 +124,7 @@ void CoachTest::aDealThatReplacedAGameCanBeTakenBack() {
     QCOMPARE(QString::fromStdString(game.Row()), Row);
 
     // The 14-candy row had no press, so nothing more comes back.
-    QAction* takeBack = FindAction(window, QStringLiteral("Върни играта отпреди новия ред"));
+    QAction* takeBack = FindAction(window, QStringLiteral("Върнете предишната игра"));
     QVERIFY(!takeBack->isEnabled());
 }
 
@@ -127,11 +134,11 @@ void CoachTest::solutionStepsSolveAndCountAsHelp() {
     Show(window);
     PerformSteps(window, {"key Ctrl+.", "key Ctrl+.", "key Ctrl+,"});
     QCOMPARE(window.Game().MoveCount(), 1);
-    QVERIFY(window.statusBar()->currentMessage().startsWith(QStringLiteral("Стъпка назад")));
+    QVERIFY(Said(window).startsWith(QStringLiteral("Стъпка назад")));
     PerformSteps(window, {"key Ctrl+.", "key Ctrl+.", "key Ctrl+."});
     QVERIFY(!window.Game().PlayEnabled());
     QCOMPARE(Panel(window), QStringLiteral("Подредено с 3 хода. Най-краткото решение: 3 хода. "
-                                           "С 4 стъпки от решението."));
+                                           "Използвани 4 стъпки от готовото решение."));
     VerifyShowsModel(window);
 }
 
@@ -148,23 +155,23 @@ void CoachTest::judgedMovesAndDistance_data() {
     QTest::newRow("a move of a shortest solution")
         << JudgedCase{.row = Row,
                       .steps = {"candy 1", "candy 2", "left"},
-                      .status = "Отличен ход: остават 2.",
-                      .distance = "До решението: 2 хода"};
+                      .status = "Отличен ход. До подреждане: 2 хода.",
+                      .distance = "До подреждане: 2 хода"};
     QTest::newRow("a move that gains nothing")
         << JudgedCase{.row = Row,
                       .steps = {"candy 0", "candy 1", "left"},
-                      .status = "Без напредък: остават 3.",
-                      .distance = "До решението: 3 хода"};
+                      .status = "Без напредък. До подреждане: 3 хода.",
+                      .distance = "До подреждане: 3 хода"};
     QTest::newRow("a mistake")
         << JudgedCase{.row = "0000000111",
                       .steps = {"candy 2", "candy 3", "right"},
-                      .status = "Грешка: решението се удължи с 1 ход.",
-                      .distance = "До решението: 1 ход"};
+                      .status = "Грешка: решението се удължи с 1 ход. До подреждане: 1 ход.",
+                      .distance = "До подреждане: 1 ход"};
     QTest::newRow("a press that moved nothing says why")
         << JudgedCase{.row = Row,
                       .steps = {"candy 2", "candy 5", "key Ctrl+Left"},
                       .status = "Изберете два съседни бонбона.",
-                      .distance = "До решението: 3 хода"};
+                      .distance = "До подреждане: 3 хода"};
     QTest::newRow("off until asked for")
         << JudgedCase{.row = Row, .steps = {"candy 1", "candy 2", "left"}, .status = ""};
 }
@@ -177,11 +184,11 @@ void CoachTest::judgedMovesAndDistance() {
     auto* distance = Find<QLabel>(window, QStringLiteral("DistanceField"));
     QVERIFY(!distance->isVisible());
     if (!judged.distance.isEmpty()) {
-        FindAction(window, QStringLiteral("Оценявай ходовете"))->trigger();
-        FindAction(window, QStringLiteral("Показвай разстоянието до решението"))->trigger();
+        FindAction(window, QStringLiteral("Оценявайте ходовете"))->trigger();
+        FindAction(window, QStringLiteral("Показвайте разстоянието до подреждане"))->trigger();
     }
     PerformSteps(window, judged.steps);
-    QCOMPARE(window.statusBar()->currentMessage(), judged.status);
+    QCOMPARE(Said(window), judged.status);
     QCOMPARE(distance->isVisible(), !judged.distance.isEmpty());
     if (distance->isVisible()) QCOMPARE(distance->text(), judged.distance);
 }
@@ -200,7 +207,9 @@ void CoachTest::digitsInTheSizeListChooseNothing() {
 
 // Every control keeps its place from the twips table at each zoom, and the fonts grow with it.
 void CoachTest::everyControlFollowsTheZoom() {
-    using quillot::geometry::PixelRect;
+    const auto PixelRect = [](const quillot::geometry::Place& place, int percent) {
+        return quillot::ToQRect(quillot::geometry::PixelRect(place, percent));
+    };
     using quillot::geometry::Places;
     Dealer dealer(QStringLiteral("10110010011100011011010010"));
     Quillot window(dealer.Source());
@@ -212,7 +221,8 @@ void CoachTest::everyControlFollowsTheZoom() {
         QCOMPARE(window.centralWidget()->size(), PixelRect(Places.front(), percent).size());
         for (const quillot::geometry::Place& place : Places) {
             if (place.name == "ClientArea") continue;
-            const QString name = quillot::geometry::ObjectName(place.name, place.index);
+            const QString name =
+                QString::fromStdString(quillot::geometry::ObjectName(place.name, place.index));
             const QWidget* control = Find<QWidget>(window, name);
             QVERIFY2(control != nullptr, qPrintable(name));
             QCOMPARE(control->geometry(), PixelRect(place, percent));
@@ -231,6 +241,59 @@ void CoachTest::everyControlFollowsTheZoom() {
     VerifyShowsModel(window);  // the pixel places of the game as it always was
 }
 
+// The help windows take the game's zoom step when opened and when it changes, inside the
+// screen, their scroll bars with them; Ctrl+0 brings them back to 100%.
+void CoachTest::everyWindowFollowsTheZoom() {
+    static const auto translator = quillot::PrepareApplication();  // the game's own style
+    Dealer dealer(Row);
+    Quillot window(dealer.Source());
+    Show(window);
+    PerformSteps(window, {"key F1", "menu Статистика", "menu Как компютърът намира решението"});
+    const struct {
+        const char* name;
+        QSize base;
+    } windows[] = {{"RulesDialog", {560, 420}},
+                   {"StatisticsDialog", {460, 380}},
+                   {"SolverPage", {600, 440}}};
+    const QSize room = window.screen()->availableGeometry().size();
+    QMap<QString, int> scrollBars;
+    for (const int percent : {100, 150, 100}) {
+        // The last step back is the key's.
+        if (percent == 100 && !scrollBars.isEmpty()) {
+            window.activateWindow();
+            QVERIFY(WaitUntilActive(&window));
+            TypeKey(QStringLiteral("Ctrl+0"));
+        } else {
+            window.SetZoom(percent);
+        }
+        QCOMPARE(window.Zoom(), percent);
+        for (const auto& shown : windows) {
+            auto* dialog = window.findChild<QDialog*>(QString::fromLatin1(shown.name));
+            QVERIFY2(dialog != nullptr && dialog->isVisible(), shown.name);
+            QCOMPARE(dialog->font().pointSizeF(), 12.0 * percent / 100);
+            const QSize scaled((shown.base.width() * percent + 50) / 100,
+                               (shown.base.height() * percent + 50) / 100);
+            QCOMPARE(dialog->size(), scaled.boundedTo(room - quillot::FrameExtra(*dialog)));
+            const int bar = dialog->findChild<QPlainTextEdit*>()->verticalScrollBar()->sizeHint().width();
+            if (percent == 100) {
+                if (scrollBars.contains(shown.name)) QCOMPARE(bar, scrollBars[shown.name]);
+                scrollBars[shown.name] = bar;
+            } else {
+                QVERIFY2(bar >= scrollBars[shown.name] * 14 / 10, shown.name);
+            }
+        }
+    }
+    // A help window opened again starts at its top.
+    auto* rules = window.findChild<QDialog*>(QStringLiteral("RulesDialog"));
+    auto* text = rules->findChild<QPlainTextEdit*>();
+    text->moveCursor(QTextCursor::End);
+    rules->close();
+    PerformSteps(window, {"key F1"});
+    QCOMPARE(text->textCursor().position(), 0);
+    QCOMPARE(text->verticalScrollBar()->value(), 0);
+    quillot::SetStyleZoom(100);
+}
+
 void CoachTest::statisticsTellTheRun() {
     Dealer dealer(OneMove + Row);
     Quillot window(dealer.Source());
@@ -240,8 +303,8 @@ void CoachTest::statisticsTellTheRun() {
     QVERIFY(dialog != nullptr && dialog->isVisible());
     const QString text = dialog->findChild<QPlainTextEdit*>()->toPlainText();
     for (const char* line : {"Раздадени и въведени редове: 2", "Подредени: 1",
-                             "Ходове в подредените: 1 при най-кратко възможни 1", "Подсказки: 1",
-                             "10 бонбона: 1 ход при най-кратко 1 ход"}) {
+                             "Ходове в подредените редове: 1 (най-малко възможни: 1)", "Подсказки: 1",
+                             "10 бонбона: 1 ход (най-кратко: 1 ход)"}) {
         QVERIFY2(text.contains(QString::fromUtf8(line)), line);
     }
     dialog->close();

@@ -1,5 +1,6 @@
 // The game session: the numbers the window shows, read from plain C++ without the toolkit.
 #include "game_session.h"
+#include "game_run.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,25 @@ GameSession Loaded(const std::string& row) {
     return std::move(*testing_support::SessionOn(row));
 }
 
+// The run, started as the window starts it, then playing the row typed in.
+GameRun RunOn(const std::string& row) {
+    GameRun run([] { return 0.0f; });
+    run.PrepareStartUp();
+    run.Deal(MinRowSize);
+    run.FinishStartUp();
+    if (run.Load(row) == Start::Refused) std::abort();
+    return run;
+}
+
+template <typename Game>
+Outcome PressPair(Game& game, int a, int b, Direction direction) {
+    game.Pick(a);
+    game.Pick(b);
+    return game.Press(direction);
+}
+
 void Press(GameSession& session, int a, int b, Direction direction) {
-    testing_support::PressPair(session, a, b, direction);
+    PressPair(session, a, b, direction);
 }
 
 int DistanceOf(const std::string& row) {
@@ -108,7 +126,7 @@ TEST(Session, AHintOnASortedRowEndsTheGameAndNoneIsGivenWhileLocked) {
     ASSERT_TRUE(advice);
     EXPECT_EQ(*advice, (Advice{{0, Direction::Left}, 1}));
     session.Press(advice->move.direction);
-    EXPECT_FALSE(session.CanPlay());
+    EXPECT_TRUE(session.Won());
     EXPECT_FALSE(session.GiveHint());
     EXPECT_EQ(session.HintsUsed(), 1);
 }
@@ -121,15 +139,15 @@ TEST(Solution, StepsSolveInTheDistanceAndStepsBackRestoreTheRow) {
         GameSession session = Loaded(row);
         const int distance = DistanceOf(row);
         int steps = 0;
-        while (session.StepForward()) {
+        while (session.StepForward() != Outcome::NotApplicable) {
             ++steps;
             ASSERT_LE(steps, 26) << row;
-            if (session.CanPlay()) {
+            if (!session.Won()) {
                 EXPECT_EQ(session.Distance(), distance - steps) << row;
             }
         }
         EXPECT_EQ(steps, std::max(1, distance)) << row;  // a sorted row still takes one press
-        EXPECT_FALSE(session.CanPlay()) << row;
+        EXPECT_TRUE(session.Won()) << row;
         EXPECT_EQ(session.StepsShown(), steps) << row;
         EXPECT_EQ(session.Game().MoveCount(), steps) << row;
     }
@@ -145,74 +163,107 @@ TEST(Solution, StepsSolveInTheDistanceAndStepsBackRestoreTheRow) {
 
 // A deal that replaces a game in progress can be taken back, with its history and help.
 TEST(TakeBack, BringsBackTheReplacedGameAsItWas) {
-    GameSession session = Loaded(Row);
-    Press(session, 4, 5, Direction::Right);
-    session.GiveHint();
-    session.Pick(7);
-    const CandyGame before = session.Game();
+    GameRun run = RunOn(Row);
+    PressPair(run, 4, 5, Direction::Right);
+    run.GiveHint();
+    run.Pick(7);
+    const CandyGame before = run.Game();
 
-    ASSERT_TRUE(session.Load("0110110001"));
-    EXPECT_TRUE(session.CanTakeBackDeal());
-    EXPECT_EQ(session.HintsUsed(), 0);
-    EXPECT_TRUE(session.TakeBackDeal());
-    EXPECT_EQ(session.Game().Row(), before.Row());
-    EXPECT_EQ(session.Game().History().size(), before.History().size());
-    EXPECT_EQ(session.Game().FirstPick(), before.FirstPick());
-    EXPECT_EQ(session.Game().SecondPick(), before.SecondPick());
-    EXPECT_EQ(session.Game().MoveCount(), 1);
-    EXPECT_EQ(session.HintsUsed(), 1);
-    EXPECT_EQ(session.Par(), 3);
-    session.Undo();
-    EXPECT_EQ(session.Game().Row(), Row);
-    EXPECT_FALSE(session.CanTakeBackDeal());  // the row it replaced had no press to keep
+    EXPECT_EQ(run.Load("0110110001"), Start::GameAside);
+    EXPECT_TRUE(run.CanTakeBackDeal());
+    EXPECT_EQ(run.Session().HintsUsed(), 0);
+    EXPECT_TRUE(run.TakeBackDeal());
+    EXPECT_EQ(run.Game().Row(), before.Row());
+    EXPECT_EQ(run.Game().History().size(), before.History().size());
+    EXPECT_EQ(run.Game().FirstPick(), before.FirstPick());
+    EXPECT_EQ(run.Game().SecondPick(), before.SecondPick());
+    EXPECT_EQ(run.Game().MoveCount(), 1);
+    EXPECT_EQ(run.Session().HintsUsed(), 1);
+    EXPECT_EQ(run.Session().Par(), 3);
+    run.Undo();
+    EXPECT_EQ(run.Game().Row(), Row);
+    EXPECT_FALSE(run.CanTakeBackDeal());  // the row it replaced had no press to keep
 }
 
 TEST(TakeBack, OnlyAGameInProgressIsPutAside) {
-    GameSession session = Loaded(Row);
-    session.Pick(4);
-    session.Deal(12);  // no press made
-    EXPECT_FALSE(session.CanTakeBackDeal());
+    GameRun run = RunOn(Row);
+    run.Pick(4);
+    EXPECT_EQ(run.Deal(12), Start::Fresh);  // no press made
+    EXPECT_FALSE(run.CanTakeBackDeal());
 
-    GameSession solved = Loaded("1100000111");
-    Press(solved, 0, 1, Direction::Right);
-    ASSERT_FALSE(solved.CanPlay());
-    solved.Deal(12);  // a won game is over
+    GameRun solved = RunOn("1100000111");
+    EXPECT_EQ(PressPair(solved, 0, 1, Direction::Right), Outcome::Won);
+    EXPECT_EQ(solved.Deal(12), Start::Fresh);  // a won game is over
     EXPECT_FALSE(solved.CanTakeBackDeal());
     EXPECT_FALSE(solved.TakeBackDeal());
+    EXPECT_EQ(solved.Load("0123"), Start::Refused);
+    EXPECT_EQ(solved.Deal(27), Start::Refused);
+    EXPECT_EQ(solved.Stats().dealt, 3);
 }
 
 // Two games in progress swap places, so neither is lost.
 TEST(TakeBack, AGameInProgressTakenBackOverAnotherSwapsThem) {
-    GameSession session = Loaded(Row);
-    Press(session, 4, 5, Direction::Right);
-    ASSERT_TRUE(session.Load("0110110001"));
-    Press(session, 0, 1, Direction::Right);
-    const std::string second = session.Game().Row();
-    ASSERT_TRUE(session.TakeBackDeal());
-    EXPECT_EQ(session.Game().Row(), "1011100100");
-    ASSERT_TRUE(session.TakeBackDeal());
-    EXPECT_EQ(session.Game().Row(), second);
+    GameRun run = RunOn(Row);
+    PressPair(run, 4, 5, Direction::Right);
+    ASSERT_EQ(run.Load("0110110001"), Start::GameAside);
+    PressPair(run, 0, 1, Direction::Right);
+    const std::string second = run.Game().Row();
+    ASSERT_TRUE(run.TakeBackDeal());
+    EXPECT_EQ(run.Game().Row(), "1011100100");
+    ASSERT_TRUE(run.TakeBackDeal());
+    EXPECT_EQ(run.Game().Row(), second);
 }
 
 TEST(Statistics, CountRowsWinsMovesHelpAndTheBestPerSize) {
-    GameSession session = Loaded("1100000111");  // the start-up deal and this row
-    Press(session, 0, 1, Direction::Left);       // no progress
-    Press(session, 0, 1, Direction::Right);      // wins in 2, par 1
-    ASSERT_TRUE(session.Load("1100000111"));
-    session.GiveHint();
-    session.Press(Direction::Right);  // wins in 1
-    ASSERT_TRUE(session.Load(Row));
-    session.StepForward();
+    GameRun run = RunOn("1100000111");    // the start-up deal and this row
+    PressPair(run, 0, 1, Direction::Left);  // no progress
+    PressPair(run, 0, 1, Direction::Right);  // wins in 2, par 1
+    ASSERT_EQ(run.Load("1100000111"), Start::Fresh);
+    run.GiveHint();
+    EXPECT_EQ(run.Press(Direction::Right), Outcome::Won);  // wins in 1
+    ASSERT_EQ(run.Load(Row), Start::Fresh);
+    run.StepForward();
+    ASSERT_EQ(run.Load("00000000000001111111111111"), Start::GameAside);
+    run.Pick(0);
+    run.Pick(1);
+    ASSERT_EQ(run.StepForward(), Outcome::Won);  // won by the solution: no best result
 
-    const Statistics& stats = session.Stats();
-    EXPECT_EQ(stats.dealt, 4);
-    EXPECT_EQ(stats.solved, 2);
-    EXPECT_EQ(stats.moves, 3);
-    EXPECT_EQ(stats.fewest, 2);
+    const Statistics& stats = run.Stats();
+    EXPECT_EQ(stats.dealt, 5);
+    EXPECT_EQ(stats.solved, 3);
+    EXPECT_EQ(stats.solvedWithSteps, 1);
+    EXPECT_EQ(stats.moves, 4);
+    EXPECT_EQ(stats.fewest, 3);
     EXPECT_EQ(stats.hints, 1);
-    EXPECT_EQ(stats.steps, 1);  // help counts when given, won or not
+    EXPECT_EQ(stats.steps, 2);  // help counts when given, won or not
     EXPECT_EQ(stats.best[10], (SizeBest{1, 1}));
+    EXPECT_FALSE(stats.best[26]);
     EXPECT_FALSE(stats.best[12]);
+}
+
+// What each action says it did.
+TEST(Outcomes, NameWhatAPressUndoAndRedoDid) {
+    GameSession session = Loaded(Row);
+    EXPECT_EQ(session.Undo(), Outcome::NotApplicable);
+    EXPECT_EQ(session.Redo(), Outcome::NotApplicable);
+    session.Pick(2);
+    session.Pick(5);
+    EXPECT_EQ(session.Press(Direction::Left), Outcome::MovedNothing);
+    EXPECT_EQ(session.Undo(), Outcome::Moved);
+    EXPECT_EQ(session.Redo(), Outcome::MovedNothing);
+    session.Pick(4);
+    session.Pick(5);
+    EXPECT_EQ(session.Press(Direction::Right), Outcome::Moved);
+    GameSession won = Loaded("1100000111");
+    won.Pick(0);
+    won.Pick(1);
+    EXPECT_EQ(won.Press(Direction::Right), Outcome::Won);
+    EXPECT_TRUE(won.Won());
+    EXPECT_EQ(won.Press(Direction::Right), Outcome::NotApplicable);
+    EXPECT_EQ(won.Game().HistoryDepth(), 2);  // locked play records no press
+    // A restart and a redo reach the win again.
+    won.Restart();
+    EXPECT_EQ(won.Redo(), Outcome::Won);
 }
 
 // The bands follow the distribution: easy, medium and hard in order, none empty, and the

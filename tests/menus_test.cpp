@@ -63,10 +63,12 @@ void VerifyMenusShowModel(Quillot& window) {
         QVERIFY2(action != nullptr, name);
         QVERIFY2(action->isEnabled() == enabled, name);
     }
-    const QStatusBar* status = StatusOf(window);
-    QVERIFY2(
-        status->fontMetrics().horizontalAdvance(status->currentMessage()) < status->width() - 8,
-        qPrintable(status->currentMessage()));
+    // The panel's text is never cut off: its lines fit its height, its headline one line.
+    const auto* text = Find<QLabel>(window, QStringLiteral("ResultText"));
+    QVERIFY2(text->heightForWidth(text->width()) <= text->height(), qPrintable(text->text()));
+    const auto* headline = Find<QLabel>(window, QStringLiteral("ResultHeadline"));
+    QVERIFY2(headline->isHidden() || headline->sizeHint().width() <= headline->width(),
+             qPrintable(headline->text()));
 }
 
 int Distance(const std::string& row) {
@@ -197,7 +199,7 @@ void MenusTest::sessions_data() {
         << SessionCase{.digits = Row, .steps = {"left", "undo", "key Ctrl+Y"}, .row = Row,
                        .count = "", .playEnabled = true, .depth = 2, .canRedo = false, .draws = 10,
                        .picked = none, .cursor = -1,
-                       .status = "Повторено е натискане, което не премести двойка."};
+                       .status = "Повторен е ход, който не премести двойка."};
 
     // Restart.
     QTest::newRow("restart goes back to the dealt row and keeps the presses to redo")
@@ -256,13 +258,13 @@ void MenusTest::sessions_data() {
                        .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
                        .picked = QList<int>{1, 2}, .cursor = -1,
                        .status = "Подсказка: преместете избраната двойка наляво. "
-                                  "Остават най-малко 3 хода."};
+                                  "След този ход до подреждане: 2 хода."};
     QTest::newRow("the hint works while the rules text has the focus")
         << SessionCase{.digits = OneMove, .steps = {"focus Text1", "key H"}, .row = OneMove,
                        .count = "", .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
                        .picked = QList<int>{0, 1}, .cursor = -1,
                        .status = "Подсказка: преместете избраната двойка надясно. "
-                                  "Остава най-малко 1 ход."};
+                                  "Така редът се подрежда."};
     QTest::newRow("a click after a hint clears the hint")
         << SessionCase{.digits = Row, .steps = {"key H", "candy 5"}, .row = Row, .count = "",
                        .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
@@ -293,7 +295,7 @@ void MenusTest::sessions_data() {
                        .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
                        .picked = QList<int>{0, 1}, .cursor = -1,
                        .status = "Подсказка: преместете избраната двойка наляво. "
-                                  "Остава най-малко 1 ход."};
+                                  "Така редът се подрежда."};
     QTest::newRow("a row dealt sorted is won by one press")
         << SessionCase{.digits = SortedRow, .steps = {"key H", "key Ctrl+Left"}, .row = SortedRow,
                        .count = "1", .playEnabled = false, .depth = 2, .canRedo = false,
@@ -471,7 +473,7 @@ void MenusTest::typedRows() {
         QVERIFY(game.PlayEnabled());
         QVERIFY(!game.CanRedo());
         QCOMPARE(dealer.Draws(), 10);  // the size list followed the row without dealing
-        QCOMPARE(StatusOf(window)->currentMessage(), PutAside);  // the game in progress
+        QCOMPARE(Said(window), PutAside);  // the game in progress
         VerifyMenusShowModel(window);
         // The typed row plays as a dealt one, and restarts to itself.
         TypeKey(QStringLiteral("H"));
@@ -548,13 +550,15 @@ void MenusTest::hintsSolveInTheDistance() {
         const int before = Distance(game.Row());
         TypeKey(QStringLiteral("H"));
         VerifyMenusShowModel(window);
-        const int remaining = std::max(1, before);
-        const QString message = StatusOf(window)->currentMessage();
+        // The distance after the hint's move.
+        const int after = std::max(1, before) - 1;
+        const QString message = Said(window);
         const bool left = message.contains(QStringLiteral("двойка наляво."));
         QVERIFY2(left || message.contains(QStringLiteral("двойка надясно.")), qPrintable(message));
         QVERIFY2(message.endsWith(
-                     remaining == 1 ? QStringLiteral("Остава най-малко 1 ход.")
-                                    : QStringLiteral("Остават най-малко %1 хода.").arg(remaining)),
+                     after == 0   ? QStringLiteral("Така редът се подрежда.")
+                     : after == 1 ? QStringLiteral("до подреждане: 1 ход.")
+                                  : QStringLiteral("до подреждане: %1 хода.").arg(after)),
                  qPrintable(message));
         QCOMPARE(game.SecondPick(), game.FirstPick() + 1);
         QCOMPARE(Picked(window), (QList<int>{game.FirstPick(), game.SecondPick()}));
@@ -569,7 +573,7 @@ void MenusTest::hintsSolveInTheDistance() {
     const QString moves = par == 1 ? QStringLiteral("1 ход") : QStringLiteral("%1 хода").arg(par);
     const QString hints =
         par == 1 ? QStringLiteral("1 подсказка") : QStringLiteral("%1 подсказки").arg(par);
-    QCOMPARE(StatusOf(window)->currentMessage(),
+    QCOMPARE(Said(window),
              QStringLiteral("Подредено с %1. Най-краткото решение: %1. С %2.").arg(moves, hints));
 }
 
@@ -618,7 +622,7 @@ void MenusTest::copy() {
     // A selection copied from a text box holds paragraph separators where lines end.
     QCOMPARE(QGuiApplication::clipboard()->text().replace(QChar(0x2029), QLatin1Char('\n')),
              clipboard);
-    QCOMPARE(StatusOf(window)->currentMessage(), status);
+    QCOMPARE(Said(window), status);
     VerifyMenusShowModel(window);
 }
 
@@ -640,12 +644,12 @@ void MenusTest::menusAreNamedAndKeysDistinct() {
             keys << action->shortcuts();
         }
     }
-    QCOMPARE(titles, (QStringList{"Игра", "Мащаб", "Помощ"}));
+    QCOMPARE(titles, (QStringList{"Игра", "Ходове", "Съвети", "Мащаб", "Помощ"}));
     for (const char* required :
          {"Нов ред", "Започнете отначало", "Ход назад", "Ход напред", "Подсказка", "Въведете ред…",
           "Копирайте реда", "Изход", "Правила", "За играта", "Нов ред по трудност",
-          "Върни играта отпреди новия ред", "Решението: стъпка напред", "Решението: стъпка назад",
-          "Прегледай играта", "Оценявай ходовете", "Статистика", "Увеличи", "Намали",
+          "Върнете предишната игра", "Решението: стъпка напред", "Решението: стъпка назад",
+          "Прегледайте играта", "Оценявайте ходовете", "Статистика", "Увеличете", "Намалете",
           "Обичаен размер", "Как компютърът намира решението"}) {
         QVERIFY2(items.contains(QString::fromUtf8(required)), required);
     }
@@ -694,7 +698,9 @@ void MenusTest::helpShowsRulesAndVersion() {
     }
     for (const QAction* action : window.actions()) {
         for (const QKeySequence& key : action->shortcuts()) {
-            const QString shown = key.toString(QKeySequence::NativeText);
+            // The main Enter key, which Qt calls Return, has Enter written on it.
+            const QString shown = key.toString(QKeySequence::NativeText)
+                                      .replace(QStringLiteral("Return"), QStringLiteral("Enter"));
             QVERIFY2(named.contains(shown), qPrintable(shown));
         }
     }
@@ -705,7 +711,7 @@ void MenusTest::helpShowsRulesAndVersion() {
     auto* about = window.findChild<QMessageBox*>(QStringLiteral("AboutBox"));
     QVERIFY(about != nullptr && about->isVisible());
     QCOMPARE(about->text(), QStringLiteral("Quillot, версия 2.3.4"));
-    QVERIFY(!about->informativeText().isEmpty());
+    QVERIFY(about->informativeText().contains(QStringLiteral("GPL-3.0-or-later")));
     about->close();
     VerifyMenusShowModel(window);
 }
@@ -726,6 +732,11 @@ void MenusTest::statusBarIsQuietAtStartUp() {
     if (QTest::currentTestFailed()) return;
     QVERIFY(StatusOf(window)->isVisible());
     QVERIFY(StatusOf(window)->currentMessage().isEmpty());
+    QVERIFY(Said(window).isEmpty());
+    // Until the first press the panel says how to play, and the goal.
+    QVERIFY(Find<quillot::ResultPanel>(window, QStringLiteral("ResultPanel"))
+                ->Text()
+                .startsWith(QStringLiteral("Щракнете два съседни бонбона")));
     QCOMPARE(CursorAt(window), -1);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("List1_0"));
 }

@@ -248,7 +248,7 @@ class Monkey {
 
     // Turns the judging of moves or the distance on or off.
     QString Toggle() {
-        const char* name = Below(2) == 0 ? "Оценявай ходовете" : "Показвай разстоянието до решението";
+        const char* name = Below(2) == 0 ? "Оценявайте ходовете" : "Показвайте разстоянието до подреждане";
         FindAction(window_, QString::fromUtf8(name))->trigger();
         return QStringLiteral("toggle ") + QString::fromUtf8(name);
     }

@@ -2,8 +2,9 @@
 # status 1; with a platform chosen it must start instead (it is stopped after two seconds).
 cmake_minimum_required(VERSION 3.25)
 
-string(CONCAT message "quillot: няма графичен екран (не са зададени DISPLAY и WAYLAND_DISPLAY) / "
-                      "no graphical display (DISPLAY and WAYLAND_DISPLAY are not set)\n")
+string(CONCAT message "quillot: няма графичен екран (DISPLAY и WAYLAND_DISPLAY не са зададени или "
+                      "не отговарят) / no graphical display (DISPLAY and WAYLAND_DISPLAY are not "
+                      "set or do not answer)\n")
 
 # run(NAME ENV_AND_COMMAND...): runs env with the display variables removed; sets out, err and
 # status in the caller.
@@ -18,9 +19,11 @@ function(run name)
   set(status "${status}" PARENT_SCOPE)
 endfunction()
 
-# Without a display: the one line on standard error, nothing else, status 1.
+# Without a display, or with one named where no server answers: the one line on standard
+# error, nothing else, status 1 (not Qt's abort).
 foreach(case "no display variables|${GAME}"
-             "empty display variables|DISPLAY=;WAYLAND_DISPLAY=;QT_QPA_PLATFORM=;${GAME}")
+             "empty display variables|DISPLAY=;WAYLAND_DISPLAY=;QT_QPA_PLATFORM=;${GAME}"
+             "a display that does not answer|DISPLAY=:97;${GAME}")
   string(REPLACE "|" ";" case "${case}")
   list(POP_FRONT case name)
   run("${name}" ${case})

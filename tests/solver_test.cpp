@@ -336,13 +336,13 @@ TEST(Solver, ApplyMove) {
 TEST(SolverTable, OneEntryPerClass) {
     namespace st = quillot::solver_table;
     for (int n = st::MinLength; n <= 18; ++n) {
-        std::vector<bool> used(st::EntryCount(n));
+        std::vector<bool> used(static_cast<std::size_t>(st::EntryCount(n)));
         for (std::uint32_t row = 0; row < (std::uint32_t{1} << n); ++row) {
             const std::uint64_t index = st::EntryIndex(row, n);
             ASSERT_LT(index, st::EntryCount(n)) << n << " " << row;
             ASSERT_EQ(index, st::EntryIndex(st::Mirror(row, n), n)) << n << " " << row;
             ASSERT_EQ(index, st::EntryIndex(st::Complement(row, n), n)) << n << " " << row;
-            used[index] = true;
+            used[static_cast<std::size_t>(index)] = true;
         }
         EXPECT_EQ(std::count(used.begin(), used.end(), false), 0) << n;
     }

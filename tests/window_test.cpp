@@ -254,7 +254,9 @@ void WindowTest::layoutFitsTheFixedClientArea() {
             controls << child;
         }
     }
-    QCOMPARE(controls.size(), 10);
+    // The controls of the table, and the band of the candies' numbers under the row.
+    QCOMPARE(controls.size(), 11);
+    QVERIFY(Find<QWidget>(window, QStringLiteral("CandyNumbers"))->isVisible());
     // No control covers another, except that the count box overlaps the last pixel column
     // of its caption and lies above it, so that its frame shows whole.
     const auto* caption = Find<QWidget>(window, QStringLiteral("Label2_1"));

@@ -3,13 +3,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "game_screen.h"
+#include "qt_text.h"
+#include "words.h"
+
 namespace quillot {
 
 namespace {
-
-QColor ToColor(Rgb rgb) {
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
 
 // Dark faces get a light digit so that the digit stays readable on every face.
 QColor DigitColor(Rgb face) {
@@ -21,6 +21,7 @@ const QColor CursorOuter(0, 0, 160);
 const QColor CursorInner(255, 255, 255);
 const QColor PickMark(255, 221, 0);
 const QColor PickEdge(0, 0, 0);
+const QColor StepMark(0, 200, 90);
 constexpr int PickMarkHeight = 8;
 
 }  // namespace
@@ -36,7 +37,7 @@ void CandyLabel::Show(char digit, Rgb face, bool picked) {
     if (!shown_ || digit != digit_) {
         setText(QString(QLatin1Char(digit)));
         // The player counts candies from 1.
-        setAccessibleName(tr("Бонбон %1: %2").arg(index_ + 1).arg(QLatin1Char(digit)));
+        setAccessibleName(Words(words::CandyName(index_, digit)));
     }
     if (!shown_ || face != face_) {
         QPalette colours = palette();
@@ -52,6 +53,18 @@ void CandyLabel::Show(char digit, Rgb face, bool picked) {
     Describe();
 }
 
+void CandyLabel::Show(const CandyView& view) {
+    Show(view.digit, view.face, view.picked);
+    ShowCursor(view.underCursor);
+    ShowStepMark(view.stepMoved);
+}
+
+void CandyLabel::ShowStepMark(bool shown) {
+    if (shown == stepMarked_) return;
+    stepMarked_ = shown;
+    update();
+}
+
 void CandyLabel::ShowCursor(bool shown) {
     if (shown == cursorShown_) return;
     cursorShown_ = shown;
@@ -60,18 +73,16 @@ void CandyLabel::ShowCursor(bool shown) {
 }
 
 void CandyLabel::Describe() {
-    QString kind = digit_ == '0' ? tr("тъмен шоколад") : tr("бял шоколад");
-    if (picked_) kind += tr(", избран");
-    if (cursorShown_) kind += tr(", под курсора");
-    setAccessibleDescription(kind);
+    setAccessibleDescription(Words(words::CandyDescription(digit_, picked_, cursorShown_)));
 }
 
 void CandyLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (!cursorShown_ && !picked_) return;
+    if (!cursorShown_ && !picked_ && !stepMarked_) return;
     QPainter painter(this);
     if (cursorShown_) PaintCursor(painter);
     if (picked_) PaintPickMark(painter);
+    if (stepMarked_) PaintStepMark(painter);
 }
 
 void CandyLabel::PaintCursor(QPainter& painter) const {
@@ -95,6 +106,13 @@ void CandyLabel::PaintPickMark(QPainter& painter) const {
     const QRect bar(0, height() - PickMarkHeight, width(), PickMarkHeight);
     painter.fillRect(bar, PickEdge);
     painter.fillRect(bar.adjusted(1, 2, -1, -1), PickMark);
+}
+
+void CandyLabel::PaintStepMark(QPainter& painter) const {
+    // A green bar edged in black across the top, where the pick mark is not.
+    const QRect bar(0, 0, width(), PickMarkHeight * height() / 40);
+    painter.fillRect(bar, PickEdge);
+    painter.fillRect(bar.adjusted(1, 1, -1, -2), StepMark);
 }
 
 void CandyLabel::mousePressEvent(QMouseEvent* event) {

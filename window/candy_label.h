@@ -8,6 +8,10 @@ class QPainter;
 #include "candy_game.h"
 
 namespace quillot {
+struct CandyView;
+}
+
+namespace quillot {
 
 class CandyLabel final : public QLabel {
     Q_OBJECT
@@ -19,10 +23,15 @@ class CandyLabel final : public QLabel {
     // Shows digit ('0' or '1') on face, and the pick mark when picked; touches the widget
     // only when one of them changed.
     void Show(char digit, Rgb face, bool picked);
+    // Shows the candy as the screen draws it: digit, face, pick mark and cursor.
+    void Show(const CandyView& view);
     bool PickShown() const { return picked_; }
     // The keyboard cursor: an outline drawn over the face's edge, never a change of the face.
     void ShowCursor(bool shown);
     bool CursorShown() const { return cursorShown_; }
+    // The mark of a pair a solution step just moved: a bar across the top.
+    void ShowStepMark(bool shown);
+    bool StepMarkShown() const { return stepMarked_; }
 
   signals:
     // A left-button click that was pressed and released on this candy.
@@ -37,6 +46,7 @@ class CandyLabel final : public QLabel {
     void Describe();
     void PaintPickMark(QPainter& painter) const;
     void PaintCursor(QPainter& painter) const;
+    void PaintStepMark(QPainter& painter) const;
 
     int index_;
     char digit_ = 0;
@@ -44,6 +54,7 @@ class CandyLabel final : public QLabel {
     bool picked_ = false;
     bool shown_ = false;
     bool cursorShown_ = false;
+    bool stepMarked_ = false;
 };
 
 }  // namespace quillot

@@ -1,36 +1,38 @@
 #include "quillot.h"
 
-#include <QAction>
+#include <QClipboard>
 #include <QEvent>
-#include <QFile>
-#include <QFont>
-#include <QIcon>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdint>
 
 #include "application.h"
 #include "candy_label.h"
-#include "geometry.h"
+#include "candy_numbers.h"
+#include "game_menus.h"
+#include "help_windows.h"
 #include "pictures.h"
 #include "play_button.h"
+#include "qt_text.h"
+#include "result_panel.h"
+#include "review_window.h"
+#include "row_entry_dialog.h"
 #include "screen_place.h"
 #include "size_list.h"
+#include "status_fields.h"
+#include "window_zoom.h"
+#include "words.h"
 
-using quillot::geometry::ObjectName;
-using quillot::geometry::PixelRect;
 using quillot::geometry::PlaceOf;
-using quillot::Picture;
-using quillot::SerifFont;
+using quillot::Words;
+namespace words = quillot::words;
 
 namespace {
 
@@ -44,53 +46,57 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
     widget->setPalette(colours);
 }
 
-QLabel* MakeTitle(QWidget* parent, const QString& text) {
-    auto* label = new QLabel(text, parent);
+QLabel* MakeTitle(QWidget* parent, std::string_view text) {
+    auto* label = new QLabel(Words(text), parent);
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
     SetColour(label, QPalette::Window, TitleFace);
-    label->setAccessibleName(text);
+    label->setAccessibleName(Words(text));
     return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QColor& face, const QString& accessibleName) {
+QPushButton* MakeButton(QWidget* parent, const QColor& face, std::string_view accessibleName) {
     auto* button = new quillot::PlayButton(face, parent);
     button->setAutoDefault(false);
-    button->setAccessibleName(accessibleName);
+    button->setAccessibleName(Words(accessibleName));
     return button;
-}
-
-void SetIcon(QPushButton* button, const QString& name, QSize size) {
-    button->setIcon(Picture(name));
-    button->setIconSize(size);
-}
-
-std::uint64_t ClockSeed() {
-    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 }  // namespace
 
 Quillot::Quillot(quillot::RandomSource random, QWidget* parent)
-    : QMainWindow(parent),
-      random_(std::move(random)),
-      session_([this] { return random_ ? random_() : 0.0f; }) {
+    : QMainWindow(parent), screen_(std::move(random)) {
     setObjectName(QStringLiteral("Quillot"));
-    setWindowTitle(QStringLiteral("https://quillot.bg  Quillot"));
-    setWindowIcon(Picture(QStringLiteral("hamburger")));
-    setFont(SerifFont(WindowPoints));
+    setWindowTitle(Words(words::Caption));
+    setWindowIcon(quillot::Picture(QStringLiteral("hamburger")));
+    setFont(quillot::SerifFont(quillot::geometry::WindowPoints));
     BuildClientArea();
-    BuildMenus();
+    menus_ = new quillot::GameMenus(this);
+    connect(menus_, &quillot::GameMenus::Chosen, this,
+            [this](quillot::Command command, int value) { Run(command, value); });
+    connect(menus_, &quillot::GameMenus::Opening, this, [this] {
+        MeasureRoom();
+        menus_->Show(screen_);
+    });
+    result_ = quillot::ResultPanel::AddTo(this);
+    connect(result_, &quillot::ResultPanel::Chosen, this,
+            [this](quillot::Command command) { Run(command); });
+    status_ = new quillot::StatusFields(this);
+    help_ = new quillot::HelpWindows(this);
+    // The read-only text boxes keep their own copy of a selection; every other shortcut of the
+    // window works while they have the focus.
+    text1_->installEventFilter(this);
+    text2_->installEventFilter(this);
     // The window takes the size of the client area and of its bars, and keeps it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    ShowModel();
+    ShowScreen();
     Form_Load();
     list1_->setFocus(Qt::OtherFocusReason);
     CentreOnScreen();
 }
 
 Quillot::~Quillot() {
-    // The size list outlives the model while the window's children are deleted; it must not
+    // The size list outlives the screen while the window's children are deleted; it must not
     // reach the handlers then.
     text1_->removeEventFilter(this);
     text2_->removeEventFilter(this);
@@ -100,19 +106,21 @@ Quillot::~Quillot() {
 void Quillot::BuildClientArea() {
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
-    client_->setAccessibleName(tr("Игрално поле"));
-    client_->setFixedSize(PixelRect(PlaceOf("ClientArea")).size());
+    client_->setAccessibleName(Words(words::ClientArea));
     client_->setAutoFillBackground(true);
     SetColour(client_, QPalette::Window, WindowFace);
     setCentralWidget(client_);
+    zoom_ = std::make_unique<quillot::WindowZoom>(this, client_);
 
     // Created in focus order, which is also the order of the tab chain.
     list1_ = new quillot::SizeList(quillot::MinRowSize, quillot::MaxRowSize, client_);
-    PlaceControl(list1_, PlaceOf("List1", 0));
-    list1_->setAccessibleName(tr("Брой бонбони"));
+    zoom_->Place(list1_, PlaceOf("List1", 0));
+    list1_->setAccessibleName(Words(words::SizeCaption));
     BuildButtons();
     BuildTexts();
     BuildTitles();
+    numbers_ = new quillot::CandyNumbers(client_);
+    zoom_->Place(numbers_, PlaceOf("CandyNumbers"));
     MakeCandy(0);
 
     QWidget::setTabOrder(list1_, command1_[LeftButton]);
@@ -129,61 +137,54 @@ void Quillot::BuildClientArea() {
 }
 
 void Quillot::BuildButtons() {
-    command1_[LeftButton] = MakeButton(client_, TitleFace, tr("Наляво"));
-    PlaceControl(command1_[LeftButton], PlaceOf("Command1", LeftButton));
-    SetIcon(command1_[LeftButton], QStringLiteral("arrow_left"), QSize(73, 30));
-    command1_[RightButton] = MakeButton(client_, TitleFace, tr("Надясно"));
-    PlaceControl(command1_[RightButton], PlaceOf("Command1", RightButton));
-    SetIcon(command1_[RightButton], QStringLiteral("arrow_right"), QSize(73, 29));
-    command1_[UndoButton] = MakeButton(client_, UndoFace, tr("Undo - ход назад"));
-    PlaceControl(command1_[UndoButton], PlaceOf("Command1", UndoButton));
-    command1_[UndoButton]->setText(tr("Undo - ход назад"));
+    command1_[LeftButton] = MakeButton(client_, TitleFace, words::LeftArrow);
+    command1_[RightButton] = MakeButton(client_, TitleFace, words::RightArrow);
+    command1_[UndoButton] = MakeButton(client_, UndoFace, words::UndoButton);
+    zoom_->Place(command1_[LeftButton], PlaceOf("Command1", LeftButton));
+    zoom_->Place(command1_[RightButton], PlaceOf("Command1", RightButton));
+    zoom_->Place(command1_[UndoButton], PlaceOf("Command1", UndoButton));
+    command1_[UndoButton]->setText(Words(words::UndoButton));
+    command1_[LeftButton]->setToolTip(Words(quillot::Tooltip(quillot::Command::Left)));
+    command1_[RightButton]->setToolTip(Words(quillot::Tooltip(quillot::Command::Right)));
+    command1_[UndoButton]->setToolTip(Words(quillot::Tooltip(quillot::Command::Undo)));
+    zoom_->SetArrows({command1_[LeftButton], command1_[RightButton]});
 }
 
 void Quillot::BuildTexts() {
     text1_ = new QPlainTextEdit(client_);
-    PlaceControl(text1_, PlaceOf("Text1"));
+    zoom_->Place(text1_, PlaceOf("Text1"));
     text1_->setReadOnly(true);
     text1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text1_->setTabChangesFocus(true);
     text1_->setUndoRedoEnabled(false);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text1_->setAccessibleName(tr("Правила на играта"));
-    text1_->setPlainText(RulesText());
+    text1_->setAccessibleName(Words(words::RulesBox));
+    text1_->setPlainText(Words(words::RulesStory()));
 
     text2_ = new QLineEdit(client_);
-    PlaceControl(text2_, PlaceOf("Text2"));
+    zoom_->Place(text2_, PlaceOf("Text2"));
     text2_->setReadOnly(true);
     text2_->setAlignment(Qt::AlignCenter);
-    text2_->setAccessibleName(tr("Брой опити"));
+    text2_->setAccessibleName(Words(words::CountCaption));
 }
 
 void Quillot::BuildTitles() {
-    label2_[0] = MakeTitle(client_, QStringLiteral("Quillot"));
-    PlaceControl(label2_[0], PlaceOf("Label2", 0));
-    label2_[1] = MakeTitle(client_, tr("Брой опити"));
-    PlaceControl(label2_[1], PlaceOf("Label2", 1));
+    label2_[0] = MakeTitle(client_, words::Title);
+    label2_[1] = MakeTitle(client_, words::CountCaption);
     label2_[1]->setBuddy(text2_);
-    label2_[2] = MakeTitle(client_, tr("Брой бонбони"));
-    PlaceControl(label2_[2], PlaceOf("Label2", 2));
+    label2_[2] = MakeTitle(client_, words::SizeCaption);
     label2_[2]->setBuddy(list1_);
+    zoom_->Place(label2_[0], PlaceOf("Label2", 0));
+    zoom_->Place(label2_[1], PlaceOf("Label2", 1));
+    zoom_->Place(label2_[2], PlaceOf("Label2", 2));
     // The count box overlaps its caption by a pixel; its frame stays on top.
     text2_->raise();
 }
 
-void Quillot::PlaceControl(QWidget* widget, const quillot::geometry::Place& at) {
-    widget->setObjectName(ObjectName(at.name, at.index));
-    widget->setGeometry(PixelRect(at, zoom_));
-    placed_.push_back({widget, at});
-}
-
 quillot::CandyLabel* Quillot::MakeCandy(int index) {
     auto* candy = new quillot::CandyLabel(index, client_);
-    candy->setObjectName(ObjectName("Label1", index));
-    // A copy of candy 0: its size and font, one candy width further right for each place.
-    candy->setGeometry(PixelRect(quillot::geometry::CandyPlace(index), zoom_));
-    candy->setFont(SerifFont(CandyPoints * zoom_ / 100.0));
+    zoom_->PlaceCandy(candy, index);
     connect(candy, &quillot::CandyLabel::Clicked, this, &Quillot::Label1_Click);
     candy->show();
     label1_.push_back(candy);
@@ -195,15 +196,30 @@ void Quillot::CentreOnScreen() {
     move(quillot::PlaceOnScreen(frameGeometry().size(), screen()->availableGeometry()));
 }
 
+void Quillot::MeasureRoom() {
+    screen_.SetRoom({quillot::FromQSize(frameGeometry().size()),
+                     quillot::FromQSize(screen()->availableGeometry().size())});
+}
+
+bool Quillot::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // Centred again with the frame, the first time the window manager tells its size.
+    if (!framed_ && event->type() == QEvent::Move && isVisible() &&
+        frameGeometry().size() != size()) {
+        framed_ = true;
+        CentreOnScreen();
+    }
+    return handled;
+}
+
 bool Quillot::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == text1_ || watched == text2_) && event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (copy_->shortcuts().contains(QKeySequence(key->keyCombination())) &&
-            TextBoxHasSelection(watched)) {
+        if (menus_->IsCopy(*key) && TextBoxHasSelection(watched)) {
             key->accept();  // the box copies its selection on the key press that follows
             return true;
         }
-        if (IsPlayShortcut(*key)) {
+        if (menus_->IsShortcut(*key)) {
             key->ignore();  // the window's shortcut takes the key
             return true;
         }
@@ -211,57 +227,95 @@ bool Quillot::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+bool Quillot::TextBoxHasSelection(const QObject* box) const {
+    if (box == text1_) return text1_->textCursor().hasSelection();
+    if (box == text2_) return text2_->hasSelectedText();
+    return false;
+}
+
 void Quillot::Form_Load() {
-    session_.PrepareStartUp();
-    if (!random_) random_ = quillot::SeededRandom(ClockSeed());
+    screen_.PrepareStartUp();
     // Selecting the first size deals the first row, exactly as a click on it would.
     if (list1_->currentRow() == 0) {
         List1_Click(0);
     } else {
         list1_->setCurrentRow(0);
     }
-    session_.FinishStartUp();
-    ShowModel();
+    screen_.FinishStartUp();
+    ShowScreen();
 }
 
 void Quillot::List1_Click(int index) {
     if (index != 0) return;
-    const int size = list1_->ChosenSize();
-    if (size == 0) return;
-    const bool replacing = session_.InProgress();
-    session_.Deal(size);
-    ShowModel();
-    if (replacing) SayPutAside();
+    screen_.ChooseSize(list1_->ChosenSize());
+    ShowScreen();
 }
 
 void Quillot::Label1_Click(int index) {
-    session_.Pick(index);
-    ShowModel();
+    screen_.ClickCandy(index);
+    ShowScreen();
 }
 
 void Quillot::Command1_Click(int index) {
-    switch (index) {
-        case LeftButton:
-            session_.Press(quillot::Direction::Left);
-            break;
-        case RightButton:
-            session_.Press(quillot::Direction::Right);
-            break;
-        case UndoButton:
-            session_.Undo();
-            ShowModel();
-            return;
-        default:
-            return;
-    }
-    ShowModel();
-    SayVerdict();
+    screen_.ClickButton(index);
+    ShowScreen();
 }
 
-QString Quillot::RulesText() {
-    QFile file(QStringLiteral(":/quillot/rules.txt"));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll()).trimmed();
+void Quillot::Run(quillot::Command command, int value) {
+    if (command == quillot::Command::ZoomIn || command == quillot::Command::ZoomOut) MeasureRoom();
+    const quillot::Effect effect = screen_.Run(command, value);
+    ShowScreen();
+    Do(effect);
+}
+
+bool Quillot::LoadRow(const std::string& row) {
+    const bool loaded = screen_.TypeRow(row);
+    ShowScreen();
+    return loaded;
+}
+
+void Quillot::Do(quillot::Effect effect) {
+    using quillot::Effect;
+    switch (effect) {
+        case Effect::None:
+            return;
+        case Effect::OpenRowDialog:
+            OpenRowEntry();
+            return;
+        case Effect::CopyRow:
+            QGuiApplication::clipboard()->setText(QString::fromStdString(Game().Row()));
+            return;
+        case Effect::OpenReview:
+            quillot::ShowReview(this, Session(), screen_.Zoom());
+            return;
+        case Effect::OpenStatistics:
+            help_->ShowStatistics(screen_.Play().Stats());
+            return;
+        case Effect::OpenRules:
+            help_->ShowRules();
+            return;
+        case Effect::OpenSolverPage:
+            help_->ShowSolverPage();
+            return;
+        case Effect::OpenAbout:
+            help_->ShowAbout();
+            return;
+        case Effect::OpenMenu:
+            menus_->OpenFirst();
+            return;
+        case Effect::Quit:
+            close();
+            return;
+    }
+}
+
+void Quillot::OpenRowEntry() {
+    auto* dialog = new quillot::RowEntryDialog(this);
+    dialog->setFont(font());
+    dialog->setMinimumWidth(dialog->minimumWidth() * screen_.Zoom() / 100);
+    connect(dialog, &quillot::RowEntryDialog::RowEntered, this,
+            [this](const QString& row) { LoadRow(row.toStdString()); });
+    dialog->open();
 }
 
 void Quillot::ShowRowLength() {
@@ -273,17 +327,30 @@ void Quillot::ShowRowLength() {
     }
 }
 
-void Quillot::ShowModel() {
+void Quillot::ShowScreen() {
+    if (zoom_->Percent() != screen_.Zoom()) {
+        zoom_->Apply(screen_.Zoom(), label1_);
+        quillot::SetStyleZoom(screen_.Zoom());
+        result_->Refit();
+        menus_->SetFont(font());
+        help_->SetZoom(screen_.Zoom());
+        if (auto* review = findChild<quillot::ReviewWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
+            review->SetZoom(screen_.Zoom());
+        }
+        if (isVisible()) CentreOnScreen();
+    }
     ShowRowLength();
     for (std::size_t i = 0; i < label1_.size(); ++i) {
-        const int at = static_cast<int>(i);
-        label1_[i]->Show(Game().Digit(at), Game().Face(at),
-                         at == Game().FirstPick() || at == Game().SecondPick());
+        label1_[i]->Show(screen_.Candy(static_cast<int>(i)));
+    }
+    // The size follows the row, whether dealt, typed or taken back; showing it deals nothing.
+    if (Game().Size() >= quillot::MinRowSize && list1_->ChosenSize() != screen_.ChosenSize()) {
+        list1_->ShowSize(screen_.ChosenSize());
     }
     const QString count = QString::fromStdString(Game().CountText());
     if (text2_->text() != count) text2_->setText(count);
 
-    const bool enabled = Game().PlayEnabled();
+    const bool enabled = screen_.PlayEnabled();
     // A play button about to be disabled hands the focus to the size list, where the next
     // step, a new row, is chosen.
     if (!enabled &&
@@ -291,13 +358,13 @@ void Quillot::ShowModel() {
         list1_->setFocus(Qt::OtherFocusReason);
     }
     for (QPushButton* button : command1_) button->setEnabled(enabled);
-    for (QAction* action : {arrows_[0], arrows_[1], undo_, redo_, hint_}) {
-        if (action != nullptr) action->setEnabled(enabled);
+    numbers_->Show(screen_);
+    menus_->Show(screen_);
+    status_->Show(screen_);
+    result_->Show(screen_.Panel());
+    // An open review follows the game.
+    if (auto* review = findChild<quillot::ReviewWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        review != nullptr && review->isVisible()) {
+        review->Refresh();
     }
-
-    cursor_ = std::clamp(cursor_, 0, Game().LastIndex());
-    for (std::size_t i = 0; i < label1_.size(); ++i) {
-        label1_[i]->ShowCursor(cursorShown_ && static_cast<int>(i) == cursor_);
-    }
-    ShowStatus();
 }

@@ -1,101 +1,179 @@
 #include "result_panel.h"
 
 #include <QAccessible>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
+
+#include "game_screen.h"
+#include "qt_text.h"
+#include "words.h"
 
 namespace quillot {
 
 namespace {
 
-QPushButton* AddButton(QWidget* parent, QLayout* layout, const QString& name, const QString& text) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
-    layout->addWidget(button);
-    return button;
-}
+const QColor PlayFace(255, 236, 204);
+const QColor WinFace(190, 235, 190);
+const QColor WinText(0, 80, 0);
+
+// The panel's buttons, in the order they stand.
+struct Button {
+    const char* name;
+    std::string_view text;
+    Command command;
+};
+constexpr Button Buttons[] = {
+    {"ResultHint", words::HintButton, Command::Hint},
+    {"ResultNewRow", words::NewRowButton, Command::NewRow},
+    {"ResultRestart", words::RestartButton, Command::Restart},
+    {"ResultReview", words::ReviewButton, Command::Review},
+};
+
+// The lines of text the panel keeps room for during play.
+constexpr int TextLines = 2;
 
 }  // namespace
 
 ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("ResultPanel"));
     setFrameShape(QFrame::StyledPanel);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(255, 236, 204));
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
+    setAccessibleName(Words(words::Result));
 
+    headline_ = new QLabel(this);
+    headline_->setObjectName(QStringLiteral("ResultHeadline"));
+    headline_->setTextFormat(Qt::PlainText);
+    headline_->setAccessibleName(Words(words::Result));
+    headline_->hide();
     text_ = new QLabel(this);
     text_->setObjectName(QStringLiteral("ResultText"));
     text_->setWordWrap(true);
     text_->setTextFormat(Qt::PlainText);
-    text_->setAccessibleName(tr("Резултат"));
-    setAccessibleName(tr("Резултат"));
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text_->setAccessibleName(Words(words::Result));
 
-    actions_ = new QWidget(this);
-    auto* buttons = new QHBoxLayout(actions_);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    connect(AddButton(actions_, buttons, QStringLiteral("ResultNewRow"), tr("Нов ред")),
-            &QPushButton::clicked, this, &ResultPanel::NewRowAsked);
-    connect(AddButton(actions_, buttons, QStringLiteral("ResultRestart"), tr("Отначало")),
-            &QPushButton::clicked, this, &ResultPanel::RestartAsked);
-    connect(AddButton(actions_, buttons, QStringLiteral("ResultReview"), tr("Прегледай играта")),
-            &QPushButton::clicked, this, &ResultPanel::ReviewAsked);
+    buttonRow_ = new QWidget(this);
+    auto* row = new QHBoxLayout(buttonRow_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch();
+    for (const Button& button : Buttons) {
+        auto* shown = new QPushButton(Words(button.text), buttonRow_);
+        shown->setObjectName(QString::fromLatin1(button.name));
+        shown->setAutoDefault(false);
+        shown->setAccessibleName(Words(button.text));
+        row->addWidget(shown);
+        buttons_[button.command] = shown;
+        connect(shown, &QPushButton::clicked, this,
+                [this, command = button.command] { emit Chosen(command); });
+    }
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 3, 8, 3);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setSpacing(2);
+    layout->addWidget(headline_);
     layout->addWidget(text_, 1);
-    layout->addWidget(actions_);
+    layout->addWidget(buttonRow_);
+    Paint(false);
     Refit();
-    actions_->hide();
+}
+
+ResultPanel* ResultPanel::AddTo(QMainWindow* window) {
+    auto* panel = new ResultPanel(window);
+    auto* bar = new QToolBar(Words(words::Result), window);
+    bar->setObjectName(QStringLiteral("ResultBar"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->toggleViewAction()->setVisible(false);
+    bar->setAccessibleName(Words(words::Result));
+    bar->addWidget(panel);
+    // The panel always fits, so the bar's overflow button never shows; it still needs a name.
+    for (QWidget* button : bar->findChildren<QToolButton*>()) {
+        button->setAccessibleName(Words(words::More));
+    }
+    window->addToolBar(Qt::BottomToolBarArea, bar);
+    return panel;
+}
+
+void ResultPanel::paintEvent(QPaintEvent* event) {
+    // The bar's style paints over a palette's background, so the face is painted here.
+    QPainter(this).fillRect(rect(), won_ ? WinFace : PlayFace);
+    QFrame::paintEvent(event);
+}
+
+void ResultPanel::Paint(bool won) {
+    update();
+    for (QLabel* label : {headline_, text_}) {
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, won ? WinText : QColor(Qt::black));
+        label->setPalette(colours);
+    }
 }
 
 void ResultPanel::Refit() {
-    // The panel keeps the height it has with its buttons, so the window never changes size
-    // when they come and go.
+    // The window's font: as large as the rules text, whatever the zoom.
+    const QFont font = window()->font();
+    QFont large = font;
+    large.setPointSizeF(font.pointSizeF() * 1.5);
+    large.setBold(true);
+    headline_->setFont(large);
+    text_->setFont(font);
+    const QFontMetrics metrics(font);
+    // The headline's lines are one and a half of the text's: worked out, so that the large
+    // face is read only when a win shows it.
+    const int headlineHeight = (3 * metrics.lineSpacing() + 1) / 2 + 1;
+    // Buttons a finger or a projector's pointer can hit.
+    for (const auto& [command, button] : buttons_) {
+        button->setFont(font);
+        button->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('M')) * 8,
+                               metrics.lineSpacing() * 2);
+    }
     setMinimumHeight(0);
     setMaximumHeight(QWIDGETSIZE_MAX);
-    const int twoLines = 2 * text_->fontMetrics().lineSpacing();
     const QMargins margins = layout()->contentsMargins() + contentsMargins();
-    setFixedHeight(std::max(twoLines, actions_->sizeHint().height()) + margins.top() +
-                   margins.bottom());
+    const int play = TextLines * metrics.lineSpacing();
+    const int win = headlineHeight + TextLines * metrics.lineSpacing() + layout()->spacing();
+    setFixedHeight(std::max(play, win) + layout()->spacing() + buttonRow_->sizeHint().height() +
+                   margins.top() + margins.bottom());
 }
 
-void ResultPanel::SetText(const QString& text, bool result) {
-    const bool changed = text != text_->text() || result != ShowsResult();
-    if (!changed) return;
+void ResultPanel::Show(const PanelView& view) {
+    for (const auto& [command, button] : buttons_) {
+        button->setVisible(std::find(view.buttons.begin(), view.buttons.end(), command) !=
+                           view.buttons.end());
+        // During play the tab chain holds the game's own controls; the buttons' keys are in the
+        // menus. At a win its next steps join the chain.
+        button->setFocusPolicy(view.won ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    const QString headline = Words(view.headline);
+    const QString text = Words(view.text);
+    if (headline == headline_->text() && text == text_->text() && view.won == won_) return;
+    const bool newWin = view.won && !won_;
+    headline_->setText(headline);
+    headline_->setAccessibleName(headline.isEmpty() ? Words(words::Result) : headline);
+    headline_->setVisible(!headline.isEmpty());
     text_->setText(text);
-    const QString name = text.isEmpty() ? tr("Резултат") : text;
+    won_ = view.won;
+    Paint(view.won);
+    const QString whole = Words(view.Whole());
+    const QString name = whole.isEmpty() ? Words(words::Result) : whole;
     text_->setAccessibleName(name);
     setAccessibleName(name);
-    actions_->setVisible(result);
-    if (!result) return;
+    if (!newWin) return;
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
     QAccessibleEvent named(text_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
 }
 
-void ResultPanel::ShowResult(const QString& text) {
-    SetText(text, true);
-}
-
-void ResultPanel::ShowNote(const QString& text) {
-    SetText(text, false);
-}
-
 QString ResultPanel::Text() const {
-    return text_->text();
-}
-
-bool ResultPanel::ShowsResult() const {
-    return actions_->isVisibleTo(this);
+    const QString headline = headline_->text();
+    return headline.isEmpty() ? text_->text() : headline + QLatin1Char(' ') + text_->text();
 }
 
 }  // namespace quillot

@@ -1,39 +1,52 @@
-// The panel under the row: the result of a game with what to do next, which stays until the
-// window says otherwise, whatever the status bar shows meanwhile; between games, a word on
-// what is going on.
+// The panel under the row: how to play until the first press, then what the coach says after
+// each action, with a hint and a restart at hand; at a win, the result in large bold type and
+// colours of its own, with what to do next, until the screen says otherwise.
 #pragma once
 
 #include <QFrame>
 
+#include <map>
+
+#include "menus.h"
+
 class QLabel;
+class QMainWindow;
 class QPushButton;
 
 namespace quillot {
+
+struct PanelView;
 
 class ResultPanel final : public QFrame {
     Q_OBJECT
   public:
     explicit ResultPanel(QWidget* parent);
+    // A panel in a fixed bar at the foot of the window.
+    static ResultPanel* AddTo(QMainWindow* window);
 
-    // Shows a result with the next actions and announces it to a screen reader.
-    void ShowResult(const QString& text);
-    // Shows a quiet word without actions; an empty one leaves the panel blank.
-    void ShowNote(const QString& text);
+    // Shows the screen's panel; a win is announced to a screen reader.
+    void Show(const PanelView& view);
+    // The headline and the text, as one line.
     QString Text() const;
-    bool ShowsResult() const;
-    // Takes the height the panel needs with its buttons at the current font.
+    bool ShowsResult() const { return won_; }
+    // Takes the height the panel needs at the current font for its longest state, so that the
+    // window never changes size as the states come and go.
     void Refit();
 
   signals:
-    void NewRowAsked();
-    void RestartAsked();
-    void ReviewAsked();
+    void Chosen(quillot::Command command);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 
   private:
-    void SetText(const QString& text, bool result);
+    void Paint(bool won);
 
+    QLabel* headline_ = nullptr;
     QLabel* text_ = nullptr;
-    QWidget* actions_ = nullptr;
+    QWidget* buttonRow_ = nullptr;
+    std::map<Command, QPushButton*> buttons_;
+    bool won_ = false;
 };
 
 }  // namespace quillot

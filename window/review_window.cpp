@@ -6,67 +6,39 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 
+#include "application.h"
 #include "candy_label.h"
 #include "distance_chart.h"
-#include "wording.h"
+#include "geometry.h"
+#include "qt_text.h"
+#include "screen_place.h"
+#include "words.h"
 
 namespace quillot {
 
 namespace {
 
 const QColor MistakeText(170, 0, 0);
+const QColor TakenBackText(125, 125, 125);
+const QColor TakenBackMistakeText(205, 120, 120);
 
-QFont CandyFont() {
-    QFont font(QStringLiteral("Times New Roman"), 24);
-    font.setStyleHint(QFont::Serif);
-    return font;
-}
-
-QString VerdictText(const PressRecord& press) {
-    switch (press.Judged()) {
-        case Verdict::Best:
-            return ReviewWindow::tr("отличен ход");
-        case Verdict::NoProgress:
-            return ReviewWindow::tr("без напредък");
-        case Verdict::Mistake:
-            return ReviewWindow::tr("грешка (+%1)").arg(press.Cost());
-        case Verdict::None:
-            break;
-    }
-    return {};
-}
+// The window's size at 100%.
+constexpr geometry::Size ReviewSize{760, 720};
 
 }  // namespace
 
-QString StepText(const GameReview& review, int step) {
-    if (step < 0 || step >= review.Steps()) return {};
-    if (step == 0) return ReviewWindow::tr("0. начало: %1").arg(review.Start());
-    const PressRecord& press = review.presses[static_cast<std::size_t>(step - 1)];
-    if (!press.moved) return ReviewWindow::tr("%1. натискане без двойка").arg(step);
-    QString text = ReviewWindow::tr("%1. бонбони %2 и %3 %4: %5 → %6, %7")
-                       .arg(step)
-                       .arg(press.move.position + 1)
-                       .arg(press.move.position + 2)
-                       .arg(press.move.direction == Direction::Left ? ReviewWindow::tr("наляво")
-                                                                    : ReviewWindow::tr("надясно"))
-                       .arg(press.before)
-                       .arg(press.after)
-                       .arg(VerdictText(press));
-    if (review.firstMistake == step) text += ReviewWindow::tr(", първа грешка");
-    return text;
-}
-
 // The steps of a review as list rows, each text made when the view asks for it, so that a
-// game of thousands of presses opens as fast as a short one.
+// game of thousands of actions opens as fast as a short one. The line the game stands on is
+// in the view's colours; what was taken back is grey and in italics, the mistakes red and the
+// first of them bold.
 class ReviewModel final : public QAbstractListModel {
   public:
-    ReviewModel(const GameReview& review, QFont font, QObject* parent)
-        : QAbstractListModel(parent), review_(review), bold_(std::move(font)) {
-        bold_.setBold(true);
-    }
+    ReviewModel(const GameReview& review, const QWidget& view, QObject* parent)
+        : QAbstractListModel(parent), review_(review), view_(view) {}
 
     // The review changes between the two.
     void BeginChange() { beginResetModel(); }
@@ -79,18 +51,21 @@ class ReviewModel final : public QAbstractListModel {
     QVariant data(const QModelIndex& index, int role) const override {
         const int step = index.row();
         if (!index.isValid() || step >= review_.Steps()) return {};
+        const bool onLine = review_.OnLine(step);
         switch (role) {
             case Qt::DisplayRole:
             case Qt::AccessibleTextRole:
-                return StepText(review_, step);
-            case Qt::FontRole:
-                if (review_.firstMistake == step) return bold_;
-                break;
+                return Words(words::ReviewStep(review_, step));
+            case Qt::FontRole: {
+                if (onLine && review_.firstMistake != step) break;
+                QFont font = view_.font();
+                font.setBold(review_.firstMistake == step);
+                font.setItalic(!onLine);
+                return font;
+            }
             case Qt::ForegroundRole:
-                if (step > 0 && review_.presses[static_cast<std::size_t>(step - 1)].Judged() ==
-                                    Verdict::Mistake) {
-                    return MistakeText;
-                }
+                if (review_.Mistake(step)) return onLine ? MistakeText : TakenBackMistakeText;
+                if (!onLine) return TakenBackText;
                 break;
             default:
                 break;
@@ -100,13 +75,13 @@ class ReviewModel final : public QAbstractListModel {
 
   private:
     const GameReview& review_;
-    QFont bold_;
+    const QWidget& view_;
 };
 
 ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("Review"));
-    setWindowTitle(tr("Преглед на играта"));
+    setWindowTitle(Words(words::ReviewTitle));
     setModal(false);
 
     summary_ = new QLabel(this);
@@ -120,31 +95,24 @@ ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
     rowCaption_->setObjectName(QStringLiteral("ReviewRowCaption"));
     strip_ = new QWidget(this);
     strip_->setObjectName(QStringLiteral("ReviewRow"));
-    strip_->setAccessibleName(tr("Редът при избрания ход"));
-    const QFont candyFont = CandyFont();
-    constexpr int CandyWidth = 27;
-    constexpr int CandyHeight = 40;
+    strip_->setAccessibleName(Words(words::ReviewRow));
     for (int i = 0; i < MaxRowSize; ++i) {
         auto* candy = new CandyLabel(i, strip_);
         candy->setObjectName(QStringLiteral("ReviewCandy_%1").arg(i));
-        candy->setFont(candyFont);
-        candy->setGeometry(i * CandyWidth, 0, CandyWidth, CandyHeight);
         candy->hide();
         candies_[static_cast<std::size_t>(i)] = candy;
     }
-    strip_->setFixedSize(MaxRowSize * CandyWidth, CandyHeight);
 
-    auto* hint = new QLabel(
-        tr("Изберете ход от списъка или от графиката, за да видите реда след него."), this);
+    auto* hint = new QLabel(Words(words::ReviewHelp), this);
     hint->setWordWrap(true);
 
     list_ = new QListView(this);
     list_->setObjectName(QStringLiteral("ReviewList"));
-    list_->setAccessibleName(tr("Ходовете на играта"));
+    list_->setAccessibleName(Words(words::ReviewList));
     list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    model_ = new ReviewModel(review_, list_->font(), this);
+    model_ = new ReviewModel(review_, *list_, this);
     list_->setModel(model_);
     connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
@@ -152,7 +120,7 @@ ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
             });
     connect(chart_, &DistanceChart::StepChosen, this, &ReviewWindow::ChooseStep);
 
-    close_ = new QPushButton(tr("Затвори"), this);
+    close_ = new QPushButton(Words(words::Close), this);
     close_->setObjectName(QStringLiteral("ReviewClose"));
     close_->setAutoDefault(false);
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
@@ -172,7 +140,7 @@ ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
 
     Refresh();
     list_->setFocus(Qt::OtherFocusReason);
-    resize(760, 720);
+    SetZoom(zoom_);
 }
 
 ReviewWindow::~ReviewWindow() {
@@ -183,13 +151,12 @@ ReviewWindow::~ReviewWindow() {
 
 void ReviewWindow::Refresh() {
     const bool atEnd = chosen_ >= 0 && chosen_ == review_.Steps() - 1;
-    const std::span<const Snapshot> history = session_.Game().History();
-    std::string startingRow = history.empty() ? std::string() : history.front().row;
-    const bool newGame = chosen_ < 0 || startingRow != startingRow_;
 
     model_->BeginChange();
     review_ = ReviewOf(session_);
     model_->EndChange();
+    std::string startingRow = review_.RowAt(0);
+    const bool newGame = chosen_ < 0 || startingRow != startingRow_;
     startingRow_ = std::move(startingRow);
     chart_->Show(review_);
     ShowSummary();
@@ -218,62 +185,72 @@ void ReviewWindow::ChooseStep(int step) {
 }
 
 void ReviewWindow::ShowSummary() {
-    if (review_.Steps() == 0) {
-        summary_->setText(tr("Още няма игра."));
-        return;
-    }
-    QString text = tr("Най-краткото решение: %1. Натискания: %2, ")
-                       .arg(MovesText(review_.par))
-                       .arg(review_.presses.size());
-    if (review_.firstMistake) {
-        text += tr("грешки: %1 (първата при натискане %2).")
-                    .arg(review_.mistakes)
-                    .arg(*review_.firstMistake);
-    } else {
-        text += tr("без грешки.");
-    }
-    summary_->setText(text);
+    summary_->setText(Words(words::ReviewSummary(review_)));
 }
 
 void ReviewWindow::ShowRow() {
-    const std::span<const Snapshot> history = session_.Game().History();
-    const bool known = chosen_ >= 0 && static_cast<std::size_t>(chosen_) < history.size();
-    const std::string_view row =
-        known ? std::string_view(history[static_cast<std::size_t>(chosen_)].row)
-              : std::string_view();
+    const std::string row = review_.RowAt(chosen_);
+    // A solution step's pair carries the pick mark where it landed.
+    const std::optional<int> marked = review_.MarkedPair(chosen_);
     for (std::size_t i = 0; i < candies_.size(); ++i) {
         CandyLabel* candy = candies_[i];
         if (i >= row.size()) {
             candy->hide();
             continue;
         }
-        candy->Show(row[i], row[i] == '0' ? DarkFace : LightFace, false);
+        const auto at = static_cast<int>(i);
+        const bool picked = marked && (at == *marked || at == *marked + 1);
+        candy->Show(row[i], row[i] == '0' ? DarkFace : LightFace, picked);
         candy->show();
     }
-    if (!known) {
-        rowCaption_->setText(QString());
-    } else if (chosen_ == 0) {
-        rowCaption_->setText(
-            tr("Редът в началото (най-малко ходове до подреждане: %1):").arg(review_.Start()));
-    } else {
-        rowCaption_->setText(tr("Редът след натискане %1 (най-малко ходове до подреждане: %2):")
-                                 .arg(chosen_)
-                                 .arg(review_.distances[static_cast<std::size_t>(chosen_)]));
-    }
-    strip_->setAccessibleDescription(QString::fromStdString(std::string(row)));
+    rowCaption_->setText(Words(words::ReviewRowCaption(review_, chosen_)));
+    strip_->setAccessibleDescription(QString::fromStdString(row));
 }
 
-ReviewWindow* ShowReview(QWidget* parent, const GameSession& session) {
+void ReviewWindow::SetZoom(int percent) {
+    zoom_ = percent;
+    // A window of its own takes no font from the game's; it shows the game's face.
+    setFont(SerifFont(geometry::Points(geometry::WindowPoints, percent)));
+    const QFont candyFont = SerifFont(geometry::Points(geometry::CandyPoints, percent));
+    // The candies as the game window places them, from the left edge of the strip.
+    const int left = geometry::PixelRect(geometry::CandyPlace(0), percent).left;
+    geometry::Rect place{};
+    for (int i = 0; i < MaxRowSize; ++i) {
+        place = geometry::PixelRect(geometry::CandyPlace(i), percent);
+        place.left -= left;
+        place.top = 0;
+        CandyLabel* candy = candies_[static_cast<std::size_t>(i)];
+        candy->setFont(candyFont);
+        candy->setGeometry(ToQRect(place));
+    }
+    strip_->setFixedSize(place.left + place.width, place.height);
+    chart_->SetZoom(percent);
+    // The minimum size of the step before must not hold the new size back.
+    layout()->invalidate();
+    layout()->activate();
+    FitOnScreen();
+}
+
+void ReviewWindow::FitOnScreen() {
+    quillot::FitOnScreen(*this, ToQSize(ReviewSize), zoom_);
+}
+
+void ReviewWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The frame is known once the window is shown.
+    FitOnScreen();
+}
+
+ReviewWindow* ShowReview(QWidget* parent, const GameSession& session, int zoom) {
     ReviewWindow* review =
         parent != nullptr ? parent->findChild<ReviewWindow*>(QString(), Qt::FindDirectChildrenOnly)
                           : nullptr;
     if (review == nullptr) {
         review = new ReviewWindow(session, parent);
-        // A window of its own takes no font from the game's; it shows the game's face.
-        if (parent != nullptr) review->setFont(parent->font());
     } else {
         review->Refresh();
     }
+    if (review->Zoom() != zoom) review->SetZoom(zoom);
     review->show();
     review->raise();
     review->activateWindow();

@@ -18,35 +18,12 @@
 #include <functional>
 
 #include "candy_game.h"
+#include "qt_text.h"
+#include "words.h"
 
 namespace quillot {
 
 namespace {
-
-// A character that would not show between quotes: spaces of other kinds, controls, marks.
-bool Invisible(char32_t code) {
-    switch (QChar::category(code)) {
-        case QChar::Mark_NonSpacing:
-        case QChar::Mark_SpacingCombining:
-        case QChar::Mark_Enclosing:
-        case QChar::Separator_Space:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-        case QChar::Other_Surrogate:
-        case QChar::Other_PrivateUse:
-        case QChar::Other_NotAssigned:
-            return true;
-        default:
-            return false;
-    }
-}
-
-QString Digits(std::size_t count) {
-    return count == 1 ? RowEntryDialog::tr("1 цифра")
-                      : RowEntryDialog::tr("%1 цифри").arg(static_cast<qulonglong>(count));
-}
 
 std::string_view View(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
@@ -106,48 +83,19 @@ QMenu* TextMenu(QLineEdit* box, const std::function<void()>& paste) {
 }  // namespace
 
 QString RowEntryMessage(const RowEntry& entry) {
-    switch (entry.error) {
-        case RowEntryError::None:
-            return {};
-        case RowEntryError::Empty:
-            return RowEntryDialog::tr("Въведете поне %1 цифри 0 и 1.").arg(MinRowSize);
-        case RowEntryError::TooShort:
-        case RowEntryError::TooLong:
-            return RowEntryDialog::tr("Редът има %1, а трябва да са от %2 до %3.")
-                .arg(Digits(entry.digits))
-                .arg(MinRowSize)
-                .arg(MaxRowSize);
-        case RowEntryError::BadCharacter: {
-            const QString character = QString::fromUtf8(
-                entry.character.data(), static_cast<qsizetype>(entry.character.size()));
-            const QList<uint> codes = character.toUcs4();
-            const char32_t code = codes.isEmpty() ? U'\uFFFD' : static_cast<char32_t>(codes[0]);
-            const QString shown = Invisible(code) ? QStringLiteral("U+") +
-                                                        QString::number(static_cast<uint>(code), 16)
-                                                            .toUpper()
-                                                            .rightJustified(4, QLatin1Char('0'))
-                                                  : QStringLiteral("„%1“").arg(character);
-            return RowEntryDialog::tr("Знакът %1 на позиция %2 не е 0 или 1.")
-                .arg(shown)
-                .arg(static_cast<qulonglong>(entry.offset + 1));
-        }
-    }
-    return {};
+    return Words(words::RowEntryMessage(entry));
 }
 
 RowEntryDialog::RowEntryDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("RowEntryDialog"));
-    setWindowTitle(tr("Въведете ред"));
+    setWindowTitle(Words(words::RowDialogTitle));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* prompt = new QLabel(tr("&Ред от %1 до %2 цифри 0 и 1, може с интервали между тях:")
-                                  .arg(MinRowSize)
-                                  .arg(MaxRowSize),
-                              this);
+    auto* prompt = new QLabel(Words(words::RowPrompt()), this);
     text_ = new QLineEdit(this);
     text_->setObjectName(QStringLiteral("RowText"));
-    text_->setAccessibleName(tr("Ред"));
-    text_->setPlaceholderText(tr("например 1011001001"));
+    text_->setAccessibleName(Words(words::RowBox));
+    text_->setPlaceholderText(Words(words::RowExample));
     text_->setMaxLength(MaxTextLength);
     text_->installEventFilter(this);
     prompt->setBuddy(text_);
@@ -161,8 +109,8 @@ RowEntryDialog::RowEntryDialog(QWidget* parent) : QDialog(parent) {
     message_->setPalette(colours);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("Започнете"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Отказ"));
+    buttons->button(QDialogButtonBox::Ok)->setText(Words(words::RowConfirm));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Words(words::Cancel));
     connect(buttons, &QDialogButtonBox::accepted, this, &RowEntryDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &RowEntryDialog::reject);
     // A changed text is checked again when confirmed; the old reason no longer applies.
@@ -177,6 +125,7 @@ RowEntryDialog::RowEntryDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(message_);
     layout->addWidget(buttons);
     setMinimumWidth(460);
+    drops_ = DropWatch::Start();
 }
 
 RowEntryDialog::~RowEntryDialog() {
@@ -234,21 +183,8 @@ bool RowEntryDialog::eventFilter(QObject* watched, QEvent* event) {
             }
             return reading_ || Paste(QClipboard::Selection, false);
         }
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(event);
-            const Taken taken = TakeLongText(drop->mimeData(), false);
-            if (taken == Taken::No) return false;
-            if (taken == Taken::Inserted) {
-                drop->acceptProposedAction();
-            } else {
-                drop->setDropAction(Qt::IgnoreAction);
-                drop->ignore();
-            }
-            // The box stops showing where the drop would go.
-            QDragLeaveEvent leave;
-            QCoreApplication::sendEvent(text_, &leave);
-            return true;
-        }
+        case QEvent::Drop:
+            return Drop(static_cast<QDropEvent*>(event));
         case QEvent::ContextMenu: {
             const auto* request = static_cast<QContextMenuEvent*>(event);
             QMenu* menu = TextMenu(text_, [this] {
@@ -266,10 +202,51 @@ bool RowEntryDialog::eventFilter(QObject* watched, QEvent* event) {
 bool RowEntryDialog::Paste(QClipboard::Mode mode, bool replacesSelection) {
     pasteMode_ = mode;
     pasteReplacesSelection_ = replacesSelection;
+    dropAt_ = -1;
+    Read([mode](SelectionReader::Piece piece, SelectionReader::Done done) {
+        return SelectionReader::Start(mode, std::move(piece), std::move(done));
+    });
+    if (reading_) return true;
+    return TakeLongText(QGuiApplication::clipboard()->mimeData(mode), replacesSelection) !=
+           Taken::No;
+}
+
+bool RowEntryDialog::Drop(QDropEvent* drop) {
+    Taken taken = Taken::Refused;  // while a text is on its way, another waits for no one
+    const std::optional<DropOffer> offer = drops_ ? drops_->Current() : std::nullopt;
+    if (!reading_ && offer) {
+        pasteReplacesSelection_ = false;
+        dropAt_ = text_->cursorPositionAt(drop->position().toPoint());
+        Read([offer](SelectionReader::Piece piece, SelectionReader::Done done) {
+            return SelectionReader::Start(*offer, std::move(piece), std::move(done));
+        });
+    }
+    if (reading_ && offer) {
+        // Taken as a copy, so that the source keeps its text whatever the text turns out to be.
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+    } else {
+        if (!reading_) taken = TakeLongText(drop->mimeData(), false);
+        if (taken == Taken::No) return false;
+        if (taken == Taken::Inserted) {
+            drop->acceptProposedAction();
+        } else {
+            drop->setDropAction(Qt::IgnoreAction);
+            drop->ignore();
+        }
+    }
+    // The box stops showing where the drop would go.
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(text_, &leave);
+    return true;
+}
+
+void RowEntryDialog::Read(
+    const std::function<std::unique_ptr<SelectionReader>(SelectionReader::Piece,
+                                                         SelectionReader::Done)>& start) {
     pasted_ = RowEntryReader();
     pastedStart_.clear();
-    reading_ = SelectionReader::Start(
-        mode,
+    reading_ = start(
         [this](std::string_view piece) {
             const qsizetype kept = std::min(static_cast<qsizetype>(piece.size()),
                                             4 * MaxTextLength + 1 - pastedStart_.size());
@@ -280,13 +257,11 @@ bool RowEntryDialog::Paste(QClipboard::Mode mode, bool replacesSelection) {
             return !(pasted_.Decided() && pastedStart_.size() > 4 * MaxTextLength);
         },
         [this](SelectionReader::End end) { PasteArrived(end); });
-    if (reading_) return true;
-    return TakeLongText(QGuiApplication::clipboard()->mimeData(mode), replacesSelection) !=
-           Taken::No;
 }
 
 void RowEntryDialog::PasteArrived(SelectionReader::End end) {
     SelectionReader::Abandon(std::move(reading_));
+    bool lost = false;
     switch (end) {
         case SelectionReader::End::Complete: {
             const bool fits =
@@ -294,6 +269,7 @@ void RowEntryDialog::PasteArrived(SelectionReader::End end) {
                 QString::fromUtf8(pastedStart_).size() <= Room(pasteReplacesSelection_);
             if (fits) {
                 if (!pasteReplacesSelection_) text_->deselect();
+                if (dropAt_ >= 0) text_->setCursorPosition(dropAt_);
                 text_->insert(QString::fromUtf8(pastedStart_));
             } else {
                 Judge(pasted_.Finish());
@@ -301,6 +277,11 @@ void RowEntryDialog::PasteArrived(SelectionReader::End end) {
             break;
         }
         case SelectionReader::End::NoText: {
+            // A drop is over: its text cannot be asked for again.
+            if (dropAt_ >= 0) {
+                lost = true;
+                break;
+            }
             // The owner may offer its text otherwise; the toolkit reads it then.
             const QMimeData* source = QGuiApplication::clipboard()->mimeData(pasteMode_);
             if (TakeLongText(source, pasteReplacesSelection_) == Taken::No) {
@@ -310,10 +291,18 @@ void RowEntryDialog::PasteArrived(SelectionReader::End end) {
             break;
         }
         case SelectionReader::End::Failed:
+            lost = true;
             break;
     }
     pastedStart_ = QByteArray();
     pasted_ = RowEntryReader();
+    if (lost) {
+        // The keys were meant for the text that did not come.
+        held_.clear();
+        confirmWhenPasted_ = false;
+        ShowMessage(Words(words::RowTextLost));
+        return;
+    }
     // The keys pressed meanwhile, in order, until one of them starts another paste.
     while (!reading_ && !held_.empty()) {
         const std::unique_ptr<QEvent> key = std::move(held_.front());

@@ -130,15 +130,13 @@ def main():
             c = by_name(app, name)
             if c:
                 expect(not c["enabled"], f"{name} reports itself disabled after the win")
-        # The result of the game is read out from the status bar.
+        # The result of the game is read out from the result panel, which stays, with its next
+        # actions; the status bar keeps the count of moves.
         bars = [c for c in controls(app) if c["role"] == "status bar"]
-        expect(len(bars) == 1 and bars[0]["name"].startswith("Подредено с"),
-               f"the status bar tells the result: {[c['name'] for c in bars]}")
-        # And from the result panel, which stays, with its next actions.
-        panel = [c for c in controls(app) if c["name"].startswith("Подредено с") and c["showing"]
-                 and c["role"] != "status bar"]
+        expect(len(bars) == 1, f"one status bar: {[c['name'] for c in bars]}")
+        panel = [c for c in controls(app) if c["name"].startswith("Подредено с") and c["showing"]]
         expect(len(panel) >= 1, "the result panel reads out the result")
-        for name in ("Нов ред", "Отначало", "Прегледай играта"):
+        for name in ("Нов ред", "Отначало", "Прегледайте играта"):
             c = [c for c in controls(app) if c["name"] == name and c["role"] == "push button"]
             expect(len(c) == 1 and c[0]["showing"], f"the result offers {name}")
     return run.status()

@@ -97,7 +97,7 @@ struct SessionCase {
     std::optional<int> draws = {};          // random values used: one deal of n uses n
     std::optional<QList<int>> picked = {};  // candies shown in the picked face
     std::optional<int> cursor = {};         // candy with the keyboard cursor, -1 for none
-    std::optional<QString> status = {};     // the status bar's message
+    std::optional<QString> status = {};     // what the coach said last, in the panel
     std::optional<QString> focus = {};      // the focused widget's object name; it is enabled
 };
 
@@ -113,7 +113,7 @@ inline void CheckSessionEnd(const Quillot& window, const Dealer& dealer,
     if (expected.draws) QCOMPARE(dealer.Draws(), *expected.draws);
     if (expected.picked) QCOMPARE(Picked(window), *expected.picked);
     if (expected.cursor) QCOMPARE(CursorAt(window), *expected.cursor);
-    if (expected.status) QCOMPARE(window.statusBar()->currentMessage(), *expected.status);
+    if (expected.status) QCOMPARE(Said(window), *expected.status);
     if (expected.focus) {
         QVERIFY(QApplication::focusWidget() != nullptr);
         QCOMPARE(QApplication::focusWidget()->objectName(), *expected.focus);

@@ -17,14 +17,14 @@
 #include "candy_label.h"
 #include "dealer.h"
 #include "geometry.h"
+#include "qt_text.h"
 #include "quillot.h"
+#include "result_panel.h"
 #include "row_entry_dialog.h"
 
 namespace quillot::testing_support {
 
-inline QColor ToColor(quillot::Rgb rgb) {
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
+using quillot::ToColor;
 
 template <typename Widget>
 Widget* Find(const QWidget& window, const QString& name) {
@@ -81,7 +81,8 @@ inline void VerifyShowsModel(const Quillot& window) {
         QVERIFY(candy->isVisible());
         if (window.Zoom() == 100) QCOMPARE(candy->geometry(), QRect(8 + 27 * i, 32, 27, 40));
         QCOMPARE(candy->geometry(),
-                 quillot::geometry::PixelRect(quillot::geometry::CandyPlace(i), window.Zoom()));
+                 quillot::ToQRect(quillot::geometry::PixelRect(quillot::geometry::CandyPlace(i),
+                                                             window.Zoom())));
         QVERIFY(client->rect().contains(candy->geometry()));
         // The player counts candies from 1; object names keep the index.
         QCOMPARE(candy->accessibleName(), QStringLiteral("Бонбон %1: %2").arg(i + 1).arg(digit));
@@ -99,6 +100,17 @@ inline void VerifyShowsModel(const Quillot& window) {
     QVERIFY(list->currentItem() != nullptr);
     QVERIFY(list->currentItem()->isSelected());
     QCOMPARE(list->currentItem()->text().toInt(), game.Size());
+}
+
+// What the coach said after the last action, as the panel under the row shows it; empty when
+// the panel shows no line of the coach's (but how to play, a note, or nothing).
+inline QString Said(const Quillot& window) {
+    const QString line = QString::fromStdString(window.Screen().Line());
+    const auto* panel = Find<quillot::ResultPanel>(window, QStringLiteral("ResultPanel"));
+    if (!line.isEmpty() && !panel->Text().endsWith(line)) {
+        return QStringLiteral("the panel shows: ") + panel->Text();
+    }
+    return line;
 }
 
 // Shows the window and makes it active, which a display without a window manager never does.

@@ -1,0 +1,394 @@
+#include "game_screen.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+
+#include "solver.h"
+#include "words.h"
+
+namespace quillot {
+
+namespace {
+
+std::uint64_t ClockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+GameScreen::GameScreen(RandomSource random)
+    : random_(std::move(random)), run_([this] { return random_ ? random_() : 0.0f; }) {}
+
+void GameScreen::PrepareStartUp() {
+    run_.PrepareStartUp();
+    if (!random_) random_ = SeededRandom(ClockSeed());
+}
+
+void GameScreen::FinishStartUp() {
+    run_.FinishStartUp();
+    Changed();
+}
+
+void GameScreen::Changed() {
+    cursor_ = std::clamp(cursor_, 0, Game().LastIndex());
+    stepMark_.reset();
+    line_.clear();
+    if (Session().Won()) line_ = Panel().Whole();
+}
+
+bool GameScreen::SolverWaits() {
+    if (SolverReady(Game().Row())) return false;
+    Say(words::SolverNotReady);
+    return true;
+}
+
+void GameScreen::ChooseSize(int size) {
+    if (size < MinRowSize || size > MaxRowSize) return;
+    Started(run_.Deal(size));
+}
+
+void GameScreen::Deal(Difficulty difficulty) {
+    if (difficulty != Difficulty::Any && !SolverReadyForSize(ChosenSize())) {
+        Say(words::SolverNotReady);
+        return;
+    }
+    Started(run_.Deal(ChosenSize(), difficulty));
+}
+
+void GameScreen::Started(Start start) {
+    if (start == Start::Refused) return;
+    Changed();
+    if (start == Start::GameAside) Say(words::PutAside);
+}
+
+bool GameScreen::TypeRow(std::string_view row) {
+    const Start start = run_.Load(row);
+    Started(start);
+    return start != Start::Refused;
+}
+
+void GameScreen::ClickCandy(int i) {
+    run_.Pick(i);
+    Changed();
+}
+
+void GameScreen::ClickButton(int index) {
+    switch (index) {
+        case 0:
+        case 1:
+            run_.Press(index == 0 ? Direction::Left : Direction::Right);
+            Changed();
+            Verdict();
+            return;
+        case 2:
+            run_.Undo();
+            Changed();
+            return;
+        default:
+            return;
+    }
+}
+
+void GameScreen::Press(Command command) {
+    if (!PlayEnabled()) return;
+    const bool undo = command == Command::Undo;
+    const bool applies = undo ? Game().CanUndo() : Game().CanMovePair();
+    ClickButton(undo ? 2 : command == Command::Left ? 0 : 1);
+    // Presses that change nothing on the screen say why.
+    if (!applies) Say(undo ? words::NothingToUndo : words::PickAPair);
+}
+
+void GameScreen::Verdict() {
+    if (!judge_ || Session().Won() || SolverWaits()) return;
+    const std::optional<PressRecord> press = Session().LastPress();
+    if (!press) return;
+    switch (press->Judged()) {
+        case Verdict::None:
+            return;
+        case Verdict::Best:
+            Say(words::Best(press->after));
+            return;
+        case Verdict::NoProgress:
+            Say(words::NoProgress(press->after));
+            return;
+        case Verdict::Mistake:
+            Say(words::Mistake(press->Cost(), press->after));
+            return;
+    }
+}
+
+void GameScreen::Hint() {
+    if (PlayEnabled() && SolverWaits()) return;
+    const std::optional<Advice> advice = run_.GiveHint();
+    if (!advice) return;
+    Changed();
+    Say(words::Hint(advice->move.direction, advice->remaining - 1));
+}
+
+void GameScreen::StepForward() {
+    if (PlayEnabled() && SolverWaits()) return;
+    if (run_.StepForward() == Outcome::NotApplicable) return;
+    Changed();
+    stepMark_ = Game().History().back().move;
+    if (Session().Won()) return;  // the result says the rest
+    Say(words::SolutionStep(*stepMark_, Session().Distance()));
+}
+
+void GameScreen::StepBack() {
+    if (Session().Won() || SolverWaits()) return;
+    if (run_.StepBack() == Outcome::NotApplicable) {
+        Say(words::NothingToUndo);
+        return;
+    }
+    Changed();
+    Say(words::StepBack(Session().Distance()));
+}
+
+void GameScreen::Redo() {
+    if (Session().Won()) return;
+    const Outcome outcome = run_.Redo();
+    if (outcome == Outcome::NotApplicable) {
+        Say(words::NothingToRedo);
+        return;
+    }
+    Changed();
+    if (outcome == Outcome::MovedNothing) Say(words::RedoneNothing);
+}
+
+void GameScreen::TakeBack() {
+    if (!run_.TakeBackDeal()) {
+        Say(words::NoGameAside);
+        return;
+    }
+    Changed();
+    Say(words::GameTakenBack);
+}
+
+void GameScreen::MoveCursor(int step) {
+    if (cursorShown_) cursor_ = std::clamp(cursor_ + step, 0, Game().LastIndex());
+    cursorShown_ = true;
+    Changed();
+    Say(words::CursorAt(cursor_, Game().Digit(cursor_),
+                        cursor_ == Game().FirstPick() || cursor_ == Game().SecondPick()));
+}
+
+void GameScreen::PickAtCursor() {
+    if (!cursorShown_) {
+        MoveCursor(0);
+        return;
+    }
+    ClickCandy(cursor_);
+}
+
+bool GameScreen::ZoomFits(int percent) const {
+    // The window grows with the zoom as a whole, bars and frame included.
+    const geometry::Size wanted = geometry::Scaled(room_.frame, percent * 100 / zoom_);
+    return percent == 100 || (wanted.width <= room_.available.width &&
+                              wanted.height <= room_.available.height);
+}
+
+void GameScreen::SetZoom(int percent) {
+    if (std::find(geometry::ZoomSteps.begin(), geometry::ZoomSteps.end(), percent) !=
+        geometry::ZoomSteps.end()) {
+        zoom_ = percent;
+    }
+}
+
+void GameScreen::StepZoom(int direction) {
+    const auto& steps = geometry::ZoomSteps;
+    const auto index = std::find(steps.begin(), steps.end(), zoom_) - steps.begin();
+    for (auto next = index + direction; next >= 0 && next < std::ssize(steps); next += direction) {
+        const int percent = steps[static_cast<std::size_t>(next)];
+        if (ZoomFits(percent)) {
+            SetZoom(percent);
+            Say(words::Zoomed(percent));
+            return;
+        }
+    }
+    Say(direction > 0 ? words::ZoomTooLarge : words::ZoomSmallest);
+}
+
+Effect GameScreen::Run(Command command, int value) {
+    switch (command) {
+        case Command::NewRow:
+            Deal(Difficulty::Any);
+            break;
+        case Command::NewEasyRow:
+            Deal(Difficulty::Easy);
+            break;
+        case Command::NewMediumRow:
+            Deal(Difficulty::Medium);
+            break;
+        case Command::NewHardRow:
+            Deal(Difficulty::Hard);
+            break;
+        case Command::TypeRow:
+            return Effect::OpenRowDialog;
+        case Command::CopyRow:
+            Say(words::Copied(Game().Row()));
+            return Effect::CopyRow;
+        case Command::Restart:
+            run_.Restart();
+            Changed();
+            Say(Game().CanRedo() ? words::RestartedWithRedo : words::Restarted);
+            break;
+        case Command::TakeBack:
+            TakeBack();
+            break;
+        case Command::Statistics:
+            return Effect::OpenStatistics;
+        case Command::Quit:
+            return Effect::Quit;
+        case Command::Left:
+        case Command::Right:
+        case Command::Undo:
+            Press(command);
+            break;
+        case Command::Redo:
+            Redo();
+            break;
+        case Command::CursorLeft:
+            MoveCursor(-1);
+            break;
+        case Command::CursorRight:
+            MoveCursor(1);
+            break;
+        case Command::PickAtCursor:
+            PickAtCursor();
+            break;
+        case Command::Hint:
+            Hint();
+            break;
+        case Command::StepForward:
+            StepForward();
+            break;
+        case Command::StepBack:
+            StepBack();
+            break;
+        case Command::Review:
+            if (SolverWaits()) break;
+            return Effect::OpenReview;
+        case Command::Judge:
+            judge_ = !judge_;
+            break;
+        case Command::ShowDistance:
+            showDistance_ = !showDistance_;
+            break;
+        case Command::ZoomIn:
+            StepZoom(1);
+            break;
+        case Command::ZoomOut:
+            StepZoom(-1);
+            break;
+        case Command::ZoomReset:
+            SetZoom(100);
+            break;
+        case Command::ZoomTo:
+            SetZoom(value);
+            break;
+        case Command::CandyNumbers:
+            numbersShown_ = !numbersShown_;
+            break;
+        case Command::Rules:
+            return Effect::OpenRules;
+        case Command::SolverPage:
+            return Effect::OpenSolverPage;
+        case Command::About:
+            return Effect::OpenAbout;
+        case Command::OpenMenu:
+            return Effect::OpenMenu;
+    }
+    return Effect::None;
+}
+
+CandyView GameScreen::Candy(int i) const {
+    const CandyGame& game = Game();
+    // The moved pair lies at the end it was sent to.
+    const int stepFirst = !stepMark_ ? -2
+                          : stepMark_->direction == Direction::Left ? 0
+                                                                    : game.LastIndex() - 1;
+    return CandyView{.digit = game.Digit(i),
+                     .face = game.Face(i),
+                     .picked = i == game.FirstPick() || i == game.SecondPick(),
+                     .underCursor = cursorShown_ && i == cursor_,
+                     .stepMoved = i == stepFirst || i == stepFirst + 1,
+                     .rect = geometry::PixelRect(geometry::CandyPlace(i), zoom_)};
+}
+
+geometry::Rect GameScreen::NumberRect(int i) const {
+    const geometry::Rect candy = geometry::PixelRect(geometry::CandyPlace(i), zoom_);
+    const geometry::Rect band = geometry::PixelRect(geometry::PlaceOf("CandyNumbers"), zoom_);
+    return geometry::Rect{candy.left, band.top, candy.width, band.height};
+}
+
+std::string GameScreen::MovesField() const {
+    return words::MovesField(Game().MoveCount());
+}
+
+std::optional<std::string> GameScreen::DistanceField() const {
+    if (!showDistance_) return std::nullopt;
+    if (!SolverReady(Game().Row())) return std::string(words::DistancePending);
+    return words::DistanceField(Session().Distance());
+}
+
+PanelView GameScreen::Panel() const {
+    const GameSession& session = Session();
+    if (session.Won()) {
+        PanelView won{
+            .headline = words::WonHeadline(Game().MoveCount()),
+            .text = words::WonDetails(session.Par(), session.HintsUsed(), session.StepsShown()),
+            .won = true,
+            .buttons = {Command::NewRow, Command::Restart, Command::Review}};
+        // What was said since the win, such as a copied row, follows the result.
+        if (!line_.empty() && line_ != won.Whole()) won.text += " " + line_;
+        return won;
+    }
+    PanelView panel{.buttons = {Command::Hint, Command::Restart}};
+    if (!line_.empty()) {
+        panel.text = line_;
+    } else if (session.StartedSorted()) {
+        panel.text = session.Typed() ? words::TypedSorted : words::DealtSorted;
+    } else if (Game().History().size() == 1 && Game().RedoEntries().empty()) {
+        panel.text = words::HowToPlayLine;  // until the game's first press
+    }
+    return panel;
+}
+
+bool GameScreen::Enabled(Command command) const {
+    switch (command) {
+        case Command::Left:
+        case Command::Right:
+        case Command::Undo:
+        case Command::Redo:
+        case Command::Hint:
+        case Command::StepForward:
+        case Command::StepBack:
+            return PlayEnabled();
+        case Command::TakeBack:
+            return run_.CanTakeBackDeal();
+        default:
+            return true;
+    }
+}
+
+bool GameScreen::Checked(Command command, int value) const {
+    switch (command) {
+        case Command::Judge:
+            return judge_;
+        case Command::ShowDistance:
+            return showDistance_;
+        case Command::CandyNumbers:
+            return numbersShown_;
+        case Command::ZoomTo:
+            return value == zoom_;
+        default:
+            return false;
+    }
+}
+
+bool GameScreen::Shown(Command command, int value) const {
+    return command != Command::ZoomTo || ZoomFits(value);
+}
+
+}  // namespace quillot

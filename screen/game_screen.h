@@ -1,0 +1,140 @@
+// What a front end shows, decided in one place: the run of games with everything the player
+// sees of it at the current zoom step, and the handling of every action. A front end routes
+// input here and, after each action, draws what this says; it keeps no game state and makes no
+// decision of its own. Plain C++20: no toolkit.
+#pragma once
+
+#include <optional>
+#include <vector>
+#include <string>
+#include <string_view>
+
+#include "game_run.h"
+#include "geometry.h"
+#include "menus.h"
+
+namespace quillot {
+
+// What a command leaves for the front end to do, beyond drawing the screen again.
+enum class Effect {
+    None,
+    OpenRowDialog,
+    CopyRow,  // put Game().Row() on the clipboard
+    OpenReview,
+    OpenStatistics,
+    OpenRules,
+    OpenSolverPage,
+    OpenAbout,
+    OpenMenu,
+    Quit,
+};
+
+// One candy as it is drawn.
+struct CandyView {
+    char digit = '0';
+    Rgb face;
+    bool picked = false;       // the pick mark at its foot
+    bool underCursor = false;  // the keyboard cursor's outline
+    bool stepMoved = false;    // the pair the last solution step moved, marked at its top
+    geometry::Rect rect;
+};
+
+// The panel under the row: how to play, the line after an action, or a won game's result in
+// its own colours, with a screen-reader alert; and its buttons.
+struct PanelView {
+    std::string headline = {};  // a won game's, in large bold type; empty during play
+    std::string text = {};
+    bool won = false;
+    std::vector<Command> buttons = {};
+    // The headline and the text as one line, as a screen reader reads it.
+    std::string Whole() const { return headline.empty() ? text : headline + " " + text; }
+    friend bool operator==(const PanelView&, const PanelView&) = default;
+};
+
+// The window's frame at the current zoom and the screen's room for it, in pixels: the zoom
+// steps offered are those that fit.
+struct Room {
+    geometry::Size frame;
+    geometry::Size available;
+};
+
+class GameScreen {
+  public:
+    // random deals the rows; without one, start-up seeds a generator from the clock.
+    explicit GameScreen(RandomSource random = {});
+
+    // Start-up, before the size list's first entry is chosen and after it.
+    void PrepareStartUp();
+    void FinishStartUp();
+    // The handlers of the window's controls: a size chosen in the size list, a click on
+    // candy i, a click on play button 0 (left), 1 (right) or 2 (undo).
+    void ChooseSize(int size);
+    void ClickCandy(int i);
+    void ClickButton(int index);
+    // A menu entry, shortcut or panel button; value is a ZoomTo's percent.
+    Effect Run(Command command, int value = 0);
+    // A typed row, confirmed: a new game on it, or false and nothing changed.
+    bool TypeRow(std::string_view row);
+    void SetRoom(Room room) { room_ = room; }
+
+    const GameRun& Play() const { return run_; }
+    const GameSession& Session() const { return run_.Session(); }
+    const CandyGame& Game() const { return run_.Game(); }
+
+    int Zoom() const { return zoom_; }
+    bool ZoomFits(int percent) const;
+    // The size the size list shows as chosen.
+    int ChosenSize() const { return Game().Size(); }
+    CandyView Candy(int i) const;
+    // The candies' numbers, 1 to N, in small type under the row, when they are shown.
+    bool NumbersShown() const { return numbersShown_; }
+    geometry::Rect NumberRect(int i) const;
+    bool PlayEnabled() const { return Game().PlayEnabled(); }
+    // The line after the last action, as the status bar shows it.
+    const std::string& Line() const { return line_; }
+    std::string MovesField() const;
+    // Shown only when asked for.
+    std::optional<std::string> DistanceField() const;
+    PanelView Panel() const;
+
+    bool Enabled(Command command) const;
+    bool Checked(Command command, int value = 0) const;
+    bool Shown(Command command, int value = 0) const;
+
+  private:
+    // After an action changed the game: the line says the result while the row is solved,
+    // else nothing until the action says more.
+    void Changed();
+    // Says so when the solver cannot answer for the row on show at once (only the web page's
+    // solver ever makes one wait).
+    bool SolverWaits();
+    void Say(std::string_view line) { line_ = line; }
+    void Deal(Difficulty difficulty);
+    void Started(Start start);
+    void Press(Command command);
+    void Verdict();
+    void Hint();
+    void StepForward();
+    void StepBack();
+    void Redo();
+    void TakeBack();
+    void MoveCursor(int step);
+    void PickAtCursor();
+    void StepZoom(int direction);
+    void SetZoom(int percent);
+
+    RandomSource random_;
+    GameRun run_;
+    std::string line_;
+    int zoom_ = 100;
+    Room room_;
+    int cursor_ = 0;
+    bool cursorShown_ = false;
+    bool judge_ = false;
+    bool showDistance_ = false;
+    bool numbersShown_ = true;
+    // The pair the last solution step moved, until the game changes again.
+    std::optional<Move> stepMark_;
+};
+
+}  // namespace quillot

@@ -1,0 +1,435 @@
+#include "words.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
+
+#include "candy_game.h"
+#include "game_review.h"
+#include "game_run.h"
+
+namespace quillot::words {
+
+namespace {
+
+std::string Number(long long n) {
+    return std::to_string(n);
+}
+
+std::string Join(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts) text += part;
+    return text;
+}
+
+std::string Kind(char digit) {
+    return digit == '0' ? "тъмен шоколад" : "бял шоколад";
+}
+
+// " До подреждане: 3 хода." after a move, or the row's end.
+std::string AfterMove(int after) {
+    return after == 0 ? " Редът е подреден." : Join({" До подреждане: ", Moves(after), "."});
+}
+
+// The first character of a UTF-8 text; U+FFFD when it is malformed.
+char32_t FirstCode(std::string_view text) {
+    if (text.empty()) return U'\uFFFD';
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+    const std::uint8_t lead = byte(0);
+    const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3
+                               : lead >> 3 == 30 ? 4 : 0;
+    if (length == 0 || text.size() < length) return U'\uFFFD';
+    if (length == 1) return lead;
+    char32_t code = lead & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if (byte(i) >> 6 != 2) return U'\uFFFD';
+        code = code << 6 | (byte(i) & 0x3Fu);
+    }
+    return code;
+}
+
+// Characters that would not show between quotes: controls and formats, spaces of other kinds,
+// combining marks, private use, surrogates and noncharacters.
+bool Invisible(char32_t code) {
+    struct Range {
+        char32_t first;
+        char32_t last;
+    };
+    static constexpr std::array ranges{
+        Range{0x0000, 0x0020},   Range{0x007F, 0x00A0},   Range{0x00AD, 0x00AD},
+        Range{0x0300, 0x036F},   Range{0x0483, 0x0489},   Range{0x0591, 0x05C7},
+        Range{0x0600, 0x0605},   Range{0x0610, 0x061A},   Range{0x061C, 0x061C},
+        Range{0x064B, 0x065F},   Range{0x0670, 0x0670},   Range{0x06D6, 0x06ED},
+        Range{0x0900, 0x0903},   Range{0x093A, 0x094F},   Range{0x0951, 0x0957},
+        Range{0x1680, 0x1680},   Range{0x180B, 0x180F},   Range{0x1AB0, 0x1AFF},
+        Range{0x1DC0, 0x1DFF},   Range{0x2000, 0x200F},   Range{0x2028, 0x202F},
+        Range{0x205F, 0x206F},   Range{0x20D0, 0x20FF},   Range{0x3000, 0x3000},
+        Range{0x302A, 0x302F},   Range{0x3099, 0x309A},   Range{0xD800, 0xF8FF},
+        Range{0xFDD0, 0xFDEF},   Range{0xFE00, 0xFE0F},   Range{0xFE20, 0xFE2F},
+        Range{0xFEFF, 0xFEFF},   Range{0xFFF0, 0xFFFB},   Range{0xFFFE, 0xFFFF},
+        Range{0x1D165, 0x1D169}, Range{0x1D16D, 0x1D182}, Range{0xE0000, 0xE0FFF},
+        Range{0xF0000, 0x10FFFF},
+    };
+    if ((code & 0xFFFE) == 0xFFFE) return true;  // the noncharacters of every plane
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [code](Range r) { return code >= r.first && code <= r.last; });
+}
+
+std::string CodeName(char32_t code) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string digits;
+    for (char32_t rest = code; rest != 0 || digits.size() < 4; rest >>= 4) {
+        digits.insert(digits.begin(), hex[rest & 0xF]);
+    }
+    return "U+" + digits;
+}
+
+}  // namespace
+
+std::string Moves(long long count) {
+    return count == 1 ? "1 ход" : Number(count) + " хода";
+}
+
+std::string Digits(std::size_t count) {
+    return count == 1 ? "1 цифра" : std::to_string(count) + " цифри";
+}
+
+std::string_view Where(Direction direction) {
+    return direction == Direction::Left ? "наляво" : "надясно";
+}
+
+std::string CandyName(int index, char digit) {
+    return Join({"Бонбон ", Number(index + 1), ": ", std::string_view(&digit, 1)});
+}
+
+std::string CandyDescription(char digit, bool picked, bool underCursor) {
+    std::string text = Kind(digit);
+    if (picked) text += ", избран";
+    if (underCursor) text += ", под курсора";
+    return text;
+}
+
+std::string MovesField(long long count) {
+    return "Ходове: " + Number(count);
+}
+
+std::string DistanceField(int distance) {
+    return distance == 0 ? "Подредено" : Join({DistanceFieldName, ": ", Moves(distance)});
+}
+
+std::string Zoomed(int percent) {
+    return Join({"Мащаб ", Number(percent), " %."});
+}
+
+std::string Copied(std::string_view row) {
+    return Join({"Редът ", row, " е копиран."});
+}
+
+std::string CursorAt(int index, char digit, bool picked) {
+    return Join({"Курсорът е на бонбон ", Number(index + 1), ": ",
+                 CandyDescription(digit, picked, false), "."});
+}
+
+std::string Hint(Direction direction, int after) {
+    return Join({"Подсказка: преместете избраната двойка ", Where(direction), ".",
+                 after == 0 ? " Така редът се подрежда."
+                            : Join({" След този ход до подреждане: ", Moves(after), "."})});
+}
+
+std::string SolutionStep(Move move, int after) {
+    return Join({"Решението: бонбони ", Number(move.position + 1), " и ", Number(move.position + 2),
+                 " ", Where(move.direction), ".", AfterMove(after)});
+}
+
+std::string StepBack(int after) {
+    return "Стъпка назад." + AfterMove(after);
+}
+
+std::string Best(int after) {
+    return "Отличен ход." + AfterMove(after);
+}
+
+std::string NoProgress(int after) {
+    return "Без напредък." + AfterMove(after);
+}
+
+std::string Mistake(int cost, int after) {
+    return Join({"Грешка: решението се удължи с ", Moves(cost), ".", AfterMove(after)});
+}
+
+std::string WonHeadline(long long moves) {
+    return Join({"Подредено с ", Moves(moves), "."});
+}
+
+std::string WonDetails(int par, int hints, int steps) {
+    std::string text = Join({"Най-краткото решение: ", Moves(par), "."});
+    if (hints == 0 && steps == 0) return text + " Без подсказки.";
+    if (hints > 0) {
+        text += hints == 1 ? " С 1 подсказка." : Join({" С ", Number(hints), " подсказки."});
+    }
+    if (steps > 0) {
+        text += steps == 1 ? " Използвана 1 стъпка от готовото решение."
+                           : Join({" Използвани ", Number(steps), " стъпки от готовото решение."});
+    }
+    return text;
+}
+
+std::string WonText(long long moves, int par, int hints, int steps) {
+    return Join({WonHeadline(moves), " ", WonDetails(par, hints, steps)});
+}
+
+std::string KeyName(std::string_view portable) {
+    struct Written {
+        std::string_view portable;
+        std::string_view written;
+    };
+    static constexpr std::array names{Written{"Left", "Наляво"}, Written{"Right", "Надясно"},
+                                      Written{"Return", "Enter"}};
+    std::string key(portable);
+    for (const Written& name : names) {
+        if (const std::size_t at = key.find(name.portable); at != std::string::npos) {
+            key.replace(at, name.portable.size(), name.written);
+        }
+    }
+    return key;
+}
+
+namespace {
+
+// "1 подсказка", "2 подсказки": a count with the word's singular or plural.
+std::string Counted(int count, std::string_view one, std::string_view many) {
+    return Join({Number(count), " ", count == 1 ? one : many});
+}
+
+// "бонбони 5 и 6 надясно: 6 → 5"
+std::string MovedPair(const PressRecord& press) {
+    return Join({"бонбони ", Number(press.move.position + 1), " и ",
+                 Number(press.move.position + 2), " ", Where(press.move.direction), ": ",
+                 Number(press.before), " → ", Number(press.after)});
+}
+
+std::string_view HelpWords(HelpKind help) {
+    switch (help) {
+        case HelpKind::None:
+            break;
+        case HelpKind::Hint:
+            return "след подсказка";
+        case HelpKind::Step:
+            return "стъпка от готовото решение";
+    }
+    return {};
+}
+
+std::string VerdictWords(const PressRecord& press) {
+    switch (press.Judged()) {
+        case Verdict::Best:
+            return "отличен ход";
+        case Verdict::NoProgress:
+            return "без напредък";
+        case Verdict::Mistake:
+            return Join({"грешка (+", Number(press.Cost()), ")"});
+        case Verdict::None:
+            break;
+    }
+    return {};
+}
+
+// The words of an action after its number.
+std::string ActionWords(const GameAction& action) {
+    const PressRecord& press = action.press;
+    const std::string_view help = HelpWords(action.help);
+    switch (action.kind) {
+        case ActionKind::Press:
+            if (!press.moved) return "ход без двойка";
+            return Join({MovedPair(press), ", ", help.empty() ? VerdictWords(press) : help});
+        case ActionKind::Redo:
+            if (!press.moved) return "ход напред без двойка";
+            return Join({"ход напред: ", MovedPair(press), help.empty() ? "" : ", ", help});
+        case ActionKind::Undo:
+            return Join({"ход назад: ", Number(press.before), " → ", Number(press.after)});
+        case ActionKind::Restart:
+            return "отначало: " + Number(press.after);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string ReviewSummary(const GameReview& review) {
+    if (review.Steps() == 0) return std::string(NoGameYet);
+    std::string text = Join({"Най-краткото решение: ", Moves(review.par), ". Ходове: ",
+                             Number(review.presses)});
+    // The presses that were not the player's alone, within those counted.
+    if (review.hinted > 0 || review.stepped > 0) {
+        text += " (";
+        if (review.hinted > 0) text += Number(review.hinted) + " след подсказка";
+        if (review.hinted > 0 && review.stepped > 0) text += " и ";
+        if (review.stepped > 0) {
+            text += Counted(review.stepped, "стъпка", "стъпки") + " от готовото решение";
+        }
+        text += ")";
+    }
+    text += review.firstMistake ? Join({", грешки: ", Number(review.mistakes),
+                                        " (първата при действие ", Number(*review.firstMistake),
+                                        ")."})
+                                : ", без грешки.";
+    // The buttons that take back and make again, and the moves of the line they leave.
+    const std::array<std::pair<std::string_view, int>, 3> buttons{
+        {{"„Ход назад“", review.undos}, {"„Ход напред“", review.redos},
+         {"„Отначало“", review.restarts}}};
+    std::string used;
+    for (const auto& [name, count] : buttons) {
+        if (count > 0) used += Join({used.empty() ? "" : ", ", name, " ", Counted(count, "път", "пъти")});
+    }
+    if (used.empty()) return text;
+    text += Join({" Използвано: ", used, "."});
+    if (review.undos + review.restarts == 0) return text;
+    if (review.won) return text + Join({" Редът е подреден с ", Moves(review.lineMoves), ", без върнатите."});
+    if (review.lineMoves == 0) return text + " Сега редът е като в началото.";
+    return text + Join({" Сега редът е на ", Moves(review.lineMoves), " от началото, без върнатите."});
+}
+
+std::string ReviewStep(const GameReview& review, int step) {
+    if (step < 0 || step >= review.Steps()) return {};
+    if (step == 0) return "0. начало: " + Number(review.Start());
+    const GameAction& action = *review.ActionAt(step);
+    std::string text = Join({Number(step), ". ", ActionWords(action)});
+    if (review.firstMistake == step) text += ", първа грешка";
+    const bool press = action.kind == ActionKind::Press || action.kind == ActionKind::Redo;
+    if (press && !review.OnLine(step)) text += ", върнат";
+    return text;
+}
+
+std::string ReviewRowCaption(const GameReview& review, int step) {
+    if (step < 0 || step >= review.Steps()) return {};
+    const std::string distance =
+        Join({" (до подреждане: ", Moves(review.distances[static_cast<std::size_t>(step)]), ")"});
+    if (step == 0) return "Редът в началото" + distance + ":";
+    return Join({"Редът след действие ", Number(step), distance,
+                 review.MarkedPair(step) ? "; отбелязана е двойката, преместена от готовото решение:"
+                                         : ":"});
+}
+
+std::string ChartDescription(const GameReview& review, int described) {
+    if (review.Steps() == 0) return std::string(NoGameYet);
+    std::string text = "До подреждане след всяко действие, от началото: ";
+    const int shown = std::min(review.Steps(), described);
+    for (int step = 0; step < shown; ++step) {
+        if (step > 0) text += ", ";
+        text += Number(review.distances[static_cast<std::size_t>(step)]);
+    }
+    if (shown < review.Steps()) {
+        text += Join({" и още ", Number(review.Steps() - shown), " стойности до действие ",
+                      Number(review.Steps() - 1), "; най-голямото е ", Number(review.largest),
+                      ", последното ", Number(review.distances.back())});
+    }
+    text += Join({". Най-краткият път е ", Moves(review.par), "."});
+    if (!review.firstMistake) return text + " Без грешки.";
+    return text + Join({" Грешки: ", Number(review.mistakes), ", първата при действие ",
+                        Number(*review.firstMistake), "."});
+}
+
+std::string StatisticsText(const Statistics& stats) {
+    std::string text = Join({"Раздадени и въведени редове: ", Number(stats.dealt), "\nПодредени: ",
+                             Number(stats.solved)});
+    if (stats.solvedWithSteps > 0) {
+        text += Join({" (с готовото решение: ", Number(stats.solvedWithSteps), ")"});
+    }
+    text += "\n";
+    if (stats.solved > 0) {
+        text += Join({"Ходове в подредените редове: ", Number(stats.moves),
+                      " (най-малко възможни: ", Number(stats.fewest), ")\n"});
+    }
+    text += Join({"Подсказки: ", Number(stats.hints), "\nСтъпки от готовото решение: ",
+                  Number(stats.steps), "\n\nНай-добър резултат по брой бонбони, без готовото "
+                  "решение:"});
+    bool any = false;
+    for (int n = MinRowSize; n <= MaxRowSize; ++n) {
+        const std::optional<SizeBest>& best = stats.best[static_cast<std::size_t>(n)];
+        if (!best) continue;
+        any = true;
+        text += Join({"\n  ", Number(n), " бонбона: ", Moves(best->moves), " (най-кратко: ",
+                      Moves(best->par), ")"});
+    }
+    if (!any) text += "\n  още няма подреден ред";
+    return text;
+}
+
+std::string RowPrompt() {
+    return Join({"&Ред от ", Number(MinRowSize), " до ", Number(MaxRowSize),
+                 " цифри 0 и 1, може с интервали между тях:"});
+}
+
+std::string RowEntryMessage(const RowEntry& entry) {
+    switch (entry.error) {
+        case RowEntryError::None:
+            return {};
+        case RowEntryError::Empty:
+            return Join({"Въведете поне ", Number(MinRowSize), " цифри 0 и 1."});
+        case RowEntryError::TooShort:
+        case RowEntryError::TooLong:
+            return Join({"Редът има ", Digits(entry.digits), ", а трябва да са от ",
+                         Number(MinRowSize), " до ", Number(MaxRowSize), "."});
+        case RowEntryError::BadCharacter: {
+            const char32_t code = FirstCode(entry.character);
+            // A malformed byte shows as the replacement character.
+            const std::string_view character =
+                code == U'\uFFFD' ? std::string_view("\xEF\xBF\xBD") : entry.character;
+            const std::string shown =
+                Invisible(code) ? CodeName(code) : Join({"„", character, "“"});
+            return Join({"Знакът ", shown, " на позиция ",
+                         std::to_string(entry.offset + 1), " не е 0 или 1."});
+        }
+    }
+    return {};
+}
+
+std::span<const ToolkitText> ToolkitTexts() {
+    static constexpr std::array texts{
+        // The menu of a text box, in the game's register.
+        ToolkitText{"QWidgetTextControl", "&Undo", "&Отменете"},
+        ToolkitText{"QWidgetTextControl", "&Redo", "&Повторете"},
+        ToolkitText{"QWidgetTextControl", "Cu&t", "&Изрежете"},
+        ToolkitText{"QWidgetTextControl", "&Copy", "&Копирайте"},
+        ToolkitText{"QWidgetTextControl", "Copy &Link Location", "Копирайте &адреса"},
+        ToolkitText{"QWidgetTextControl", "&Paste", "П&оставете"},
+        ToolkitText{"QWidgetTextControl", "Delete", "Изтрийте"},
+        ToolkitText{"QWidgetTextControl", "Select All", "Изберете всичко"},
+        ToolkitText{"QLineEdit", "&Undo", "&Отменете"},
+        ToolkitText{"QLineEdit", "&Redo", "&Повторете"},
+        ToolkitText{"QLineEdit", "Cu&t", "&Изрежете"},
+        ToolkitText{"QLineEdit", "&Copy", "&Копирайте"},
+        ToolkitText{"QLineEdit", "&Paste", "П&оставете"},
+        ToolkitText{"QLineEdit", "Delete", "Изтрийте"},
+        ToolkitText{"QLineEdit", "Select All", "Изберете всичко"},
+        // The menu of a scroll bar.
+        ToolkitText{"QScrollBar", "Scroll here", "Превъртете дотук"},
+        ToolkitText{"QScrollBar", "Left edge", "Левият край"},
+        ToolkitText{"QScrollBar", "Top", "Най-горе"},
+        ToolkitText{"QScrollBar", "Right edge", "Десният край"},
+        ToolkitText{"QScrollBar", "Bottom", "Най-долу"},
+        ToolkitText{"QScrollBar", "Page left", "Страница наляво"},
+        ToolkitText{"QScrollBar", "Page up", "Страница нагоре"},
+        ToolkitText{"QScrollBar", "Page right", "Страница надясно"},
+        ToolkitText{"QScrollBar", "Page down", "Страница надолу"},
+        ToolkitText{"QScrollBar", "Scroll left", "Превъртете наляво"},
+        ToolkitText{"QScrollBar", "Scroll up", "Превъртете нагоре"},
+        ToolkitText{"QScrollBar", "Scroll right", "Превъртете надясно"},
+        ToolkitText{"QScrollBar", "Scroll down", "Превъртете надолу"},
+        // Keys in the menus' shortcuts, as the keyboard names them: the main Enter key too.
+        ToolkitText{"QShortcut", "Left", "Наляво"},
+        ToolkitText{"QShortcut", "Right", "Надясно"},
+        ToolkitText{"QShortcut", "Up", "Нагоре"},
+        ToolkitText{"QShortcut", "Down", "Надолу"},
+        ToolkitText{"QShortcut", "Return", "Enter"},
+        ToolkitText{"QShortcut", "Space", "Интервал"},
+    };
+    return texts;
+}
+
+std::string AboutVersion(std::string_view version) {
+    return Join({"Quillot, версия ", version});
+}
+
+}  // namespace quillot::words

@@ -1,0 +1,51 @@
+#include "candy_numbers.h"
+
+#include <QPainter>
+
+#include "application.h"
+#include "game_screen.h"
+#include "qt_text.h"
+
+namespace quillot {
+
+namespace {
+
+const QColor NumberColour(0, 0, 110);
+
+}  // namespace
+
+CandyNumbers::CandyNumbers(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CandyNumbers::Show(const GameScreen& screen) {
+    screen_ = &screen;
+    const int count = screen.NumbersShown() ? screen.Game().Size() : 0;
+    if (count == count_ && screen.Zoom() == zoom_ && shown_) return;
+    count_ = count;
+    zoom_ = screen.Zoom();
+    shown_ = true;
+    update();
+}
+
+void CandyNumbers::paintEvent(QPaintEvent*) {
+    if (screen_ == nullptr || count_ == 0) return;
+    QPainter painter(this);
+    const QRect band = rect();
+    // Digits as tall as the band: a digit stands about 0.7 of the font's pixel size.
+    QFont font = SerifFont(12);
+    font.setPixelSize(std::max(6, band.height() * 9 / 7));
+    painter.setFont(font);
+    painter.setPen(NumberColour);
+    const QFontMetrics metrics(font);
+    const int baseline = band.height() - 1;
+    for (int i = 0; i < count_; ++i) {
+        const QRect at = ToQRect(screen_->NumberRect(i)).translated(-pos());
+        const QString number = QString::number(i + 1);
+        painter.drawText(at.left() + (at.width() - metrics.horizontalAdvance(number)) / 2,
+                         baseline, number);
+    }
+}
+
+}  // namespace quillot

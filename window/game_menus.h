@@ -1,0 +1,57 @@
+// The game window's menu bar, made from the screen's menus: one action per entry, with its
+// words, access letter and shortcuts, on the window so that the shortcuts work everywhere.
+#pragma once
+
+#include <QObject>
+
+#include <vector>
+
+#include "menus.h"
+
+class QAction;
+class QFont;
+class QKeyEvent;
+class QMainWindow;
+class QMenu;
+
+namespace quillot {
+
+class GameScreen;
+
+class GameMenus final : public QObject {
+    Q_OBJECT
+  public:
+    explicit GameMenus(QMainWindow* window);
+
+    // Shows each entry enabled, checked and shown as the screen says.
+    void Show(const GameScreen& screen);
+    // Whether the key is the shortcut of an entry, which a focused text box must not take;
+    // and whether it is the copy entry's.
+    bool IsShortcut(const QKeyEvent& key) const;
+    bool IsCopy(const QKeyEvent& key) const;
+    // Menus are windows of their own, which take no font from the game's.
+    void SetFont(const QFont& font);
+    // Opens the first menu, as F10 does on most desktops.
+    void OpenFirst();
+
+  signals:
+    void Chosen(quillot::Command command, int value);
+    // A menu is about to open: the screen's states may need the window's room.
+    void Opening();
+
+  private:
+    struct Bound {
+        QAction* action;
+        Command command;
+        int value;
+    };
+
+    void AddItems(QMenu* menu, const std::vector<MenuItem>& items);
+    QAction* AddEntry(QMenu* menu, const MenuItem& item);
+
+    QMainWindow* window_;
+    std::vector<Bound> bound_;
+    std::vector<QMenu*> menus_;
+};
+
+}  // namespace quillot

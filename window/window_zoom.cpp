@@ -1,0 +1,66 @@
+#include "window_zoom.h"
+
+#include <QMainWindow>
+#include <QPushButton>
+
+#include "application.h"
+#include "candy_label.h"
+#include "pictures.h"
+#include "qt_text.h"
+
+namespace quillot {
+
+namespace {
+
+const std::array ArrowNames{QStringLiteral("arrow_left"), QStringLiteral("arrow_right")};
+
+}  // namespace
+
+WindowZoom::WindowZoom(QMainWindow* window, QWidget* client) : window_(window), client_(client) {
+    const geometry::Rect area = geometry::PixelRect(geometry::PlaceOf("ClientArea"));
+    client_->setFixedSize(area.width, area.height);
+}
+
+void WindowZoom::Place(QWidget* widget, const geometry::Place& at) {
+    widget->setObjectName(QString::fromStdString(geometry::ObjectName(at.name, at.index)));
+    widget->setGeometry(ToQRect(geometry::PixelRect(at, percent_)));
+    placed_.push_back({widget, at});
+}
+
+void WindowZoom::PlaceCandy(CandyLabel* candy, int index) const {
+    // A copy of candy 0: its size and font, one candy width further right for each place.
+    candy->setObjectName(QString::fromStdString(geometry::ObjectName("Label1", index)));
+    candy->setGeometry(ToQRect(geometry::PixelRect(geometry::CandyPlace(index), percent_)));
+    candy->setFont(SerifFont(geometry::Points(geometry::CandyPoints, percent_)));
+}
+
+void WindowZoom::SetArrows(std::array<QPushButton*, 2> arrows) {
+    arrows_ = arrows;
+    for (std::size_t i = 0; i < arrows_.size(); ++i) {
+        arrows_[i]->setIcon(Picture(ArrowNames[i]));
+        arrows_[i]->setIconSize(ToQSize(geometry::ArrowSizes[i]));
+    }
+}
+
+void WindowZoom::Apply(int percent, const std::vector<CandyLabel*>& candies) {
+    percent_ = percent;
+    window_->setFont(SerifFont(geometry::Points(geometry::WindowPoints, percent)));
+    const geometry::Rect area = geometry::PixelRect(geometry::PlaceOf("ClientArea"), percent);
+    client_->setFixedSize(area.width, area.height);
+    for (const Placed& control : placed_) {
+        control.widget->setGeometry(ToQRect(geometry::PixelRect(control.place, percent)));
+    }
+    for (std::size_t i = 0; i < candies.size(); ++i) PlaceCandy(candies[i], static_cast<int>(i));
+    for (std::size_t i = 0; i < arrows_.size(); ++i) {
+        const QSize size = ToQSize(geometry::Scaled(geometry::ArrowSizes[i], percent));
+        arrows_[i]->setIconSize(size);
+        if (percent > 100) {
+            arrows_[i]->setIcon(ZoomedPicture(ArrowNames[i], size, arrows_[i]->devicePixelRatioF()));
+        } else if (zoomedIcons_) {
+            arrows_[i]->setIcon(Picture(ArrowNames[i]));
+        }
+    }
+    zoomedIcons_ = percent > 100;
+}
+
+}  // namespace quillot
