@@ -178,7 +178,6 @@ std::string Menus() {
 std::string Review() {
     const GameSession& session = Screen().Session();
     const GameReview review = ReviewOf(session);
-    const std::span<const Snapshot> history = session.Game().History();
     JsonWriter json;
     json.Begin().Field("summary", words::ReviewSummary(review)).Field("par", review.par);
     json.Field("largest", review.largest).Field("start", review.Start());
@@ -188,14 +187,16 @@ std::string Review() {
     json.Key("distances").BeginList();
     for (const int d : review.distances) json.Value(d);
     json.EndList().Key("mistakes").BeginList();
-    for (const PressRecord& press : review.presses) json.Value(press.Judged() == Verdict::Mistake);
+    for (int step = 1; step < review.Steps(); ++step) json.Value(review.Mistake(step));
+    json.EndList().Key("line").BeginList();
+    for (int step = 0; step < review.Steps(); ++step) json.Value(review.OnLine(step));
     json.EndList().Key("steps").BeginList();
     for (int step = 0; step < review.Steps(); ++step) json.Value(words::ReviewStep(review, step));
     json.EndList().Key("captions").BeginList();
     for (int step = 0; step < review.Steps(); ++step)
         json.Value(words::ReviewRowCaption(review, step));
     json.EndList().Key("rows").BeginList();
-    for (const Snapshot& entry : history) json.Value(entry.row);
+    for (int step = 0; step < review.Steps(); ++step) json.Value(review.RowAt(step));
     json.EndList().End();
     return json.Text();
 }
