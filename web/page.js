@@ -94,6 +94,7 @@ function draw() {
   }
   while (candies.children.length > view.candies.length) candies.lastChild.remove();
   view.candies.forEach((candy, i) => drawCandy(candies.children[i], candy));
+  drawNumbers(view.numbers, view.places.CandyNumbers);
 
   const list = byId("List1_0");
   if (list.value !== String(view.size)) list.value = String(view.size);
@@ -116,6 +117,23 @@ function draw() {
   if (byId("Review").open) drawReview(false);
   shown = view;
   return view;
+}
+
+// The candies' numbers, 1 to N, under the row, as the screen places them.
+function drawNumbers(rects, [left, top]) {
+  const band = byId("CandyNumbers");
+  const key = JSON.stringify(rects);
+  if (band.dataset.drawn === key) return;
+  band.dataset.drawn = key;
+  band.replaceChildren(...rects.map((rect, i) => {
+    const number = document.createElement("span");
+    number.textContent = String(i + 1);
+    const [x, y, width, height] = rect;
+    place(number, [x - left, y - top, width, height]);
+    number.style.fontSize = height * 9 / 7 + "px";
+    number.style.lineHeight = height + "px";
+    return number;
+  }));
 }
 
 function drawPanel(panel) {
@@ -148,7 +166,7 @@ function drawStates(states) {
 
 // ---- Acting -----------------------------------------------------------------------------------
 
-let pending = null;  // a command the solver was not ready for, run again once it is
+let pending = null;  // an action the solver was not ready for, run again once a part arrives
 
 // Runs an action of the player, then draws what the screen says and asks for the solver's parts.
 function act(action) {
@@ -159,6 +177,12 @@ function act(action) {
   return effect;
 }
 
+// The action waits for the solver's part: the page says so and runs it again when a part arrives.
+function wait(again) {
+  pending = again;
+  setText(byId("StatusLine"), words.SolverNotReady);
+}
+
 function run(command, value = 0) {
   // The zoom steps offered are those that fit the page's room.
   measureRoom();
@@ -166,8 +190,12 @@ function run(command, value = 0) {
   act(() => {
     effect = game.run(command, value);
   });
-  if (shown.line === words.SolverNotReady) pending = [command, value];
+  if (effect === "Wait" || shown.line === words.SolverNotReady) wait(() => run(command, value));
   doEffect(effect);
+}
+
+function press(index) {
+  if (!act(() => game.clickButton(index))) wait(() => press(index));
 }
 
 function measureRoom() {
@@ -217,9 +245,16 @@ const inFlight = new Set();
 let wanted = [];
 let workerUrl = null;
 
+// The parts made before any other: the one a deal by difficulty waits for and the row's own.
+let urgent = [];
+
 function wantParts(view) {
-  if (view.row === shown.partsFor) return;
-  shown.partsFor = view.row;
+  const key = view.row + ":" + view.waitsFor;
+  if (key === shown.partsFor) return;
+  shown.partsFor = key;
+  const n = view.row.length;
+  const ones = [...view.row].filter((d) => d === "1").length;
+  urgent = [Math.min(ones, n - ones), view.waitsFor].filter((k) => k !== null).map((k) => n + ":" + k);
   wanted = JSON.parse(game.partsWanted()).filter(([n, k]) => !game.partReady(n, k));
   dispatch();
 }
@@ -230,12 +265,12 @@ function poolSize() {
 
 function dispatch() {
   for (;;) {
-    // The row's own part is made alone, so that the first hint comes soonest; then the rest of
-    // its size, for the deals by difficulty.
-    const first = wanted[0];
-    if (first && !game.partReady(first[0], first[1]) && inFlight.has(first.join(":"))) return;
+    // The urgent parts are made alone, so that the first hint and a deal come soonest; then the
+    // rest of the size, for the rows to come.
+    const waiting = (key) => inFlight.has(key) && !game.partReady(...key.split(":").map(Number));
     const part = wanted.find(([n, k]) => !inFlight.has(n + ":" + k) && !game.partReady(n, k));
     if (!part) return;
+    if (!urgent.includes(part.join(":")) && urgent.some(waiting)) return;
     let worker = workers.find((w) => !w.busy);
     if (!worker) {
       if (workers.length >= poolSize()) return;
@@ -267,8 +302,10 @@ function startWorker() {
 
 function partArrived() {
   const retry = pending;
+  pending = null;
   draw();
-  if (retry && shown.solverReady) run(retry[0], retry[1]);
+  if (retry) retry(); else if (shown.line !== words.SolverNotReady) return;
+  if (!pending && shown.line === words.SolverNotReady) setText(byId("StatusLine"), shown.line);
 }
 
 // ---- Menus and keys ---------------------------------------------------------------------------
@@ -851,7 +888,7 @@ function build() {
   names.forEach((name, i) => {
     const button = byId("Command1_" + i);
     button.setAttribute("aria-label", name);
-    button.addEventListener("click", () => act(() => game.clickButton(i)));
+    button.addEventListener("click", () => press(i));
   });
   byId("Command1_2").textContent = words.UndoButton;
   byId("Text2").setAttribute("aria-label", words.CountCaption);
