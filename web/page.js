@@ -677,12 +677,12 @@ function drawReview(fresh) {
   const before = review;
   review = JSON.parse(game.review());
   const last = review.distances.length - 1;
-  const newGame = fresh || !before || before.rows[0] !== review.rows[0];
+  const newGame = fresh || !before || before.startRow !== review.startRow;
   const atEnd = before && chosenStep === before.distances.length - 1;
   setText(byId("ReviewSummary"), review.summary);
   // The list draws only the rows in sight, so that a game of thousands of presses opens as fast
   // as a short one.
-  byId("ReviewSpacer").style.height = review.steps.length * ReviewRowHeight + "px";
+  byId("ReviewSpacer").style.height = review.distances.length * ReviewRowHeight + "px";
   drawReviewRows();
   const step = newGame ? (review.firstMistake ?? last) : atEnd ? last : Math.min(chosenStep, last);
   chosenStep = -1;
@@ -694,15 +694,16 @@ const ReviewRowHeight = 20;
 function drawReviewRows() {
   const list = byId("ReviewList");
   const first = Math.max(0, Math.floor(list.scrollTop / ReviewRowHeight) - 2);
-  const last = Math.min(review.steps.length, first + Math.ceil(list.clientHeight / ReviewRowHeight) + 4);
+  const last = Math.min(review.distances.length, first + Math.ceil(list.clientHeight / ReviewRowHeight) + 4);
+  const texts = JSON.parse(game.reviewSteps(first, last));
   const rows = [];
   for (let step = first; step < last; step++) {
     const mistake = step > 0 && review.mistakes[step - 1] ? " mistake" : "";
     const firstMistake = review.firstMistake === step ? " first" : "";
     rows.push(`<div role="option" id="ReviewStep_${step}" class="${mistake}${firstMistake}" ` +
-              `style="top:${step * ReviewRowHeight}px" aria-setsize="${review.steps.length}" ` +
+              `style="top:${step * ReviewRowHeight}px" aria-setsize="${review.distances.length}" ` +
               `aria-posinset="${step + 1}" aria-selected="${step === chosenStep}">` +
-              `${escapeHtml(review.steps[step])}</div>`);
+              `${escapeHtml(texts[step - first])}</div>`);
   }
   byId("ReviewRows").innerHTML = rows.join("");
 }
@@ -721,8 +722,9 @@ function chooseStep(step) {
   }
   drawReviewRows();
   list.setAttribute("aria-activedescendant", "ReviewStep_" + step);
-  setText(byId("ReviewRowCaption"), review.captions[step]);
-  const row = review.rows[step] || "";
+  const at = JSON.parse(game.reviewAt(step));
+  setText(byId("ReviewRowCaption"), at.caption);
+  const row = at.row;
   const strip = byId("ReviewRow");
   strip.setAttribute("aria-description", row);
   strip.replaceChildren(...[...row].map((digit, i) => {

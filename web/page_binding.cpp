@@ -213,9 +213,16 @@ std::string Menus() {
 }
 
 // The review of the game as it stands: its texts, the chart's series and the row at each step.
+// The review last read by Review(), whose steps' texts the page reads as it shows them.
+GameReview& ShownReview() {
+    static GameReview review;
+    return review;
+}
+
 std::string Review() {
     const GameSession& session = Screen().Session();
-    const GameReview review = ReviewOf(session);
+    GameReview& review = ShownReview();
+    review = ReviewOf(session);
     JsonWriter json;
     json.Begin().Field("summary", words::ReviewSummary(review)).Field("par", review.par);
     json.Field("largest", review.largest).Field("start", review.Start());
@@ -228,14 +235,27 @@ std::string Review() {
     for (int step = 1; step < review.Steps(); ++step) json.Value(review.Mistake(step));
     json.EndList().Key("line").BeginList();
     for (int step = 0; step < review.Steps(); ++step) json.Value(review.OnLine(step));
-    json.EndList().Key("steps").BeginList();
-    for (int step = 0; step < review.Steps(); ++step) json.Value(words::ReviewStep(review, step));
-    json.EndList().Key("captions").BeginList();
-    for (int step = 0; step < review.Steps(); ++step)
-        json.Value(words::ReviewRowCaption(review, step));
-    json.EndList().Key("rows").BeginList();
-    for (int step = 0; step < review.Steps(); ++step) json.Value(review.RowAt(step));
-    json.EndList().End();
+    json.EndList().Field("startRow", review.RowAt(0)).End();
+    return json.Text();
+}
+
+// The list's lines of steps first to last - 1 of the review Review() read last.
+std::string ReviewSteps(int first, int last) {
+    const GameReview& review = ShownReview();
+    JsonWriter json;
+    json.BeginList();
+    for (int step = std::max(0, first); step < std::min(last, review.Steps()); ++step)
+        json.Value(words::ReviewStep(review, step));
+    json.EndList();
+    return json.Text();
+}
+
+// One step of that review: the row after it and the caption above the row.
+std::string ReviewAt(int step) {
+    const GameReview& review = ShownReview();
+    JsonWriter json;
+    json.Begin().Field("caption", words::ReviewRowCaption(review, step));
+    json.Field("row", review.RowAt(step)).End();
     return json.Text();
 }
 
@@ -363,6 +383,8 @@ EMSCRIPTEN_BINDINGS(quillot) {
     function("view", &web::View);
     function("menus", &web::Menus);
     function("review", &web::Review);
+    function("reviewSteps", &web::ReviewSteps);
+    function("reviewAt", &web::ReviewAt);
     function("statistics", &web::StatisticsText);
     function("words", &web::Words);
     function("typeRow", &web::TypeRow);

@@ -180,7 +180,7 @@ class PageTest(unittest.TestCase):
         p.chord(Keys.CONTROL, "g")
         self.assertTrue(p.el("Review").is_displayed())
         self.assertEqual(p.el("ReviewSummary").text,
-                         "Най-краткото решение: 6 хода. Ходове: 1, без грешки.")
+                         "Най-краткото решение: 6 хода. Ходове: 1 (1 след подсказка), без грешки.")
         options = p.d.find_elements(By.CSS_SELECTOR, "#ReviewList [role=option]")
         self.assertEqual([o.text for o in options][0], "0. начало: 6")
         self.assertEqual(len(options), 2)
