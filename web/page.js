@@ -758,6 +758,8 @@ function chartFrame(canvas) {
   };
 }
 
+let chartFont = null;
+
 function drawChart() {
   const canvas = byId("ReviewChart");
   const ratio = window.devicePixelRatio || 1;
@@ -768,7 +770,9 @@ function drawChart() {
   g.setTransform(ratio, 0, 0, ratio, 0, 0);
   g.fillStyle = "#fff";
   g.fillRect(0, 0, f.width, f.height);
-  g.font = "12px " + getComputedStyle(document.body).fontFamily;
+  // The body's font family, read once: reading it forces the page's style to be worked out.
+  chartFont = chartFont || "12px " + getComputedStyle(document.body).fontFamily;
+  g.font = chartFont;
   g.strokeStyle = "rgb(225, 225, 225)";
   g.fillStyle = "#000";
   g.lineWidth = 1;
