@@ -105,7 +105,6 @@ function draw() {
   if (!view.playEnabled && buttons.includes(document.activeElement)) list.focus();
   for (const button of buttons) button.disabled = !view.playEnabled;
 
-  setText(byId("StatusLine"), view.line);
   setText(byId("MovesField"), view.moves);
   setAttr(byId("MovesField"), "aria-label", view.moves);
   const distance = byId("DistanceField");
@@ -139,7 +138,10 @@ function drawNumbers(rects, [left, top]) {
 function drawPanel(panel) {
   const text = byId("ResultText");
   const won = panel.won && !(shown.panel && shown.panel.won);
-  setText(text, panel.whole);
+  const headline = byId("ResultHeadline");
+  setText(headline, panel.headline);
+  headline.hidden = panel.headline === "";
+  setText(text, panel.text);
   const name = panel.whole === "" ? words.Result : panel.whole;
   setAttr(text, "aria-label", name);
   setAttr(byId("ResultPanel"), "aria-label", name);
@@ -180,7 +182,7 @@ function act(action) {
 // The action waits for the solver's part: the page says so and runs it again when a part arrives.
 function wait(again) {
   pending = again;
-  setText(byId("StatusLine"), words.SolverNotReady);
+  setText(byId("ResultText"), words.SolverNotReady);
 }
 
 function run(command, value = 0) {
@@ -305,7 +307,7 @@ function partArrived() {
   pending = null;
   draw();
   if (retry) retry(); else if (shown.line !== words.SolverNotReady) return;
-  if (!pending && shown.line === words.SolverNotReady) setText(byId("StatusLine"), shown.line);
+  if (!pending && shown.line === words.SolverNotReady) setText(byId("ResultText"), shown.line);
 }
 
 // ---- Menus and keys ---------------------------------------------------------------------------
