@@ -45,6 +45,7 @@ function drawCandy(element, candy) {
   }
   element.lastChild.hidden = !candy.picked;
   element.classList.toggle("cursor", candy.cursor);
+  element.classList.toggle("step", candy.stepMoved);
   setAttr(element, "aria-label", candy.name);
   setAttr(element, "aria-description", candy.description);
 }

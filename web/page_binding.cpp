@@ -154,7 +154,8 @@ std::string View() {
         const CandyView candy = screen.Candy(i);
         json.Begin().Field("digit", std::string(1, candy.digit)).Key("face");
         Write(json, candy.face);
-        json.Field("picked", candy.picked).Field("cursor", candy.underCursor).Key("rect");
+        json.Field("picked", candy.picked).Field("cursor", candy.underCursor);
+        json.Field("stepMoved", candy.stepMoved).Key("rect");
         Write(json, candy.rect);
         json.Field("name", words::CandyName(i, candy.digit));
         json.Field("description",
