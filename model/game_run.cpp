@@ -16,10 +16,10 @@ Start GameRun::Started(bool accepted, bool putAside) {
     return putAside ? Start::GameAside : Start::Fresh;
 }
 
-Start GameRun::Deal(int n, Difficulty difficulty) {
+Start GameRun::Deal(int n, Difficulty difficulty, std::optional<int> weight) {
     if (n < MinRowSize || n > MaxRowSize) return Start::Refused;
     const bool putAside = PutAside();
-    return Started(session_.Deal(n, difficulty), putAside);
+    return Started(session_.Deal(n, difficulty, weight), putAside);
 }
 
 Start GameRun::Load(std::string_view row) {

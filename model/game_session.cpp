@@ -39,11 +39,13 @@ GameSession::GameSession(RandomSource random)
           return *source ? (*source)() : 0.0f;
       }) {}
 
-bool GameSession::Deal(int n, Difficulty difficulty) {
+bool GameSession::Deal(int n, Difficulty difficulty, std::optional<int> weight) {
     if (n < MinRowSize || n > MaxRowSize) return false;
     if (difficulty == Difficulty::Any) {
         game_.ResetGame();
         game_.DealRow(n);
+    } else if (weight) {
+        DealWithin(game_, n, BandOf(n, difficulty), *weight);
     } else {
         DealWithin(game_, n, BandOf(n, difficulty));
     }

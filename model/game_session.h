@@ -105,7 +105,8 @@ class GameSession {
     void FinishStartUp() { game_.FinishStartUp(); }
     // A new row of n candies: ResetGame, then DealRow, repeated until the row is of the
     // difficulty asked for. False and no change for a size outside the game's.
-    bool Deal(int n, Difficulty difficulty = Difficulty::Any);
+    // With a weight (WeightWithin), a deal by difficulty takes only rows of that weight.
+    bool Deal(int n, Difficulty difficulty = Difficulty::Any, std::optional<int> weight = {});
     // A typed row, as a deal of it; false and no change unless it is a row of the game.
     bool Load(std::string_view row);
     void Pick(int i) { game_.PickCandy(i); }

@@ -40,4 +40,8 @@ bool SolverReadyForSize(int) {
     return true;
 }
 
+bool SolverReadyForWeight(int, int) {
+    return true;
+}
+
 }  // namespace quillot

@@ -49,11 +49,23 @@ void GameScreen::ChooseSize(int size) {
 }
 
 void GameScreen::Deal(Difficulty difficulty) {
-    if (difficulty != Difficulty::Any && !SolverReadyForSize(ChosenSize())) {
+    const int n = ChosenSize();
+    if (difficulty == Difficulty::Any) {
+        Started(run_.Deal(n));
+        return;
+    }
+    // The weight is drawn first and kept until the solver answers for its rows.
+    if (!dealWeight_ || dealWeight_->difficulty != difficulty || dealWeight_->n != n) {
+        const int k = WeightWithin(n, BandOf(n, difficulty), random_ ? random_() : 0.0f);
+        dealWeight_ = DealWeight{difficulty, n, k};
+    }
+    if (!SolverReadyForWeight(n, dealWeight_->k)) {
         Say(words::SolverNotReady);
         return;
     }
-    Started(run_.Deal(ChosenSize(), difficulty));
+    const int k = dealWeight_->k;
+    dealWeight_.reset();
+    Started(run_.Deal(n, difficulty, k));
 }
 
 void GameScreen::Started(Start start) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -368,6 +369,42 @@ TEST(Difficulty, DealsOnlyRowsOfTheBand) {
                 ASSERT_EQ(session.Game().Size(), n);
                 ASSERT_EQ(session.Game().HistoryDepth(), 1);
                 ASSERT_TRUE(band.Holds(session.Distance())) << session.Game().Row();
+            }
+        }
+    }
+}
+
+// A deal by difficulty may draw the weight first: the counts by weight add up to the counts of
+// the size, the weights without rows in the band are never drawn, and the rows dealt keep the
+// weight drawn and lie in the band.
+TEST(Difficulty, WeightsDrawnFirstKeepTheBand) {
+    for (int n = MinRowSize; n <= MaxRowSize; ++n) {
+        std::vector<std::uint64_t> sum(DistanceCounts(n).size(), 0);
+        for (int k = 0; 2 * k <= n; ++k) {
+            const std::span<const std::uint32_t> counts = DistanceCounts(n, k);
+            ASSERT_LE(counts.size(), sum.size()) << n << " " << k;
+            for (std::size_t d = 0; d < counts.size(); ++d) sum[d] += counts[d];
+        }
+        EXPECT_TRUE(std::ranges::equal(sum, DistanceCounts(n))) << n;
+    }
+    // 26 candies: no row with fewer than 7 of either digit is 10 moves from sorted, and the
+    // alternating rows have 13.
+    const Band hard = BandOf(26, Difficulty::Hard);
+    ASSERT_EQ(hard.lowest, 10);
+    EXPECT_EQ(WeightWithin(26, hard, 0.0f), 7);
+    EXPECT_EQ(WeightWithin(26, hard, 0.99999f), 13);
+    std::mt19937 engine(7);
+    GameSession session([&engine] { return static_cast<float>(engine() >> 8) * 0x1p-24f; });
+    for (const int n : {10, 17, 26}) {
+        for (const Difficulty difficulty : {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard}) {
+            const Band band = BandOf(n, difficulty);
+            for (const float random : {0.0f, 0.3f, 0.7f, 0.99f}) {
+                const int k = WeightWithin(n, band, random);
+                session.Deal(n, difficulty, k);
+                const std::string& row = session.Game().Row();
+                const auto ones = static_cast<int>(std::ranges::count(row, '1'));
+                EXPECT_TRUE(ones == k || ones == n - k) << row << " " << k;
+                EXPECT_TRUE(band.Holds(session.Distance())) << row;
             }
         }
     }
