@@ -51,7 +51,7 @@ Outcome GameRun::StepForward() {
 
 Outcome GameRun::Counted(Outcome outcome, bool byStep) {
     if (outcome != Outcome::Won) return outcome;
-    const int moves = session_.Game().MoveCount();
+    const long long moves = session_.Moves();
     const int par = session_.Par();
     ++stats_.solved;
     stats_.moves += moves;

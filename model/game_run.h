@@ -13,7 +13,7 @@ namespace quillot {
 
 // The best solved game of one size in a run: the fewest moves beyond the shortest solution.
 struct SizeBest {
-    int moves = 0;
+    long long moves = 0;
     int par = 0;
     friend bool operator==(SizeBest, SizeBest) = default;
 };
