@@ -24,7 +24,8 @@ std::uint32_t RowBits(std::string_view row) {
 
 // The row's distance modulo 5.
 int Residue(std::uint32_t row, int n) {
-    return st::EntryValue(quillot_solver_table + st::SectionOffsets[static_cast<std::size_t>(n)],
+    static const unsigned char* const table = st::Bytes().data();
+    return st::EntryValue(table + st::SectionOffsets[static_cast<std::size_t>(n)],
                           st::EntryIndex(row, n));
 }
 
