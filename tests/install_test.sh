@@ -18,6 +18,24 @@ for f in bin/quillot bin/quillot-solve \
   [ -e "$prefix/$f" ] || { echo "missing: $f"; status=1; }
 done
 [ -x "$prefix/bin/quillot" ] || { echo "bin/quillot is not executable"; status=1; }
+# The solver's table is installed once, in the private library both programs load from the
+# installed tree (whatever the prefix), never from the build's.
+libdir=$(sed -n 's/^QUILLOT_PRIVATE_LIBDIR:INTERNAL=//p' "$build/CMakeCache.txt")
+table=$prefix/$libdir/libquillot-solver-table.so
+[ -f "$table" ] || { echo "missing: $libdir/libquillot-solver-table.so"; status=1; }
+# (the table is 11 MB; without it a program's text and read-only data are well under 4 MB)
+large=$(cd "$prefix" && size bin/quillot bin/quillot-solve "$libdir/libquillot-solver-table.so" |
+        awk 'NR > 1 && $1 > 4 * 1024 * 1024 { print $6 }')
+[ "$large" = "$libdir/libquillot-solver-table.so" ] ||
+  { echo "the table is not installed exactly once, in the library: ${large:-nowhere}"; status=1; }
+for program in quillot quillot-solve; do
+  found=$(ldd "$prefix/bin/$program" | sed -n 's/^\tlibquillot-solver-table\.so => \(.*\) (.*/\1/p')
+  [ "$found" -ef "$table" ] ||
+    { echo "bin/$program loads the table from ${found:-nowhere}, not $table"; status=1; }
+done
+answer=$(echo 10101010101010101010101010 | "$prefix/bin/quillot-solve") || status=1
+[ "$answer" = "10101010101010101010101010 18 1 L" ] ||
+  { echo "the installed quillot-solve answers: $answer"; status=1; }
 # The 32x32 icon really is 32 by 32: a PNG's IHDR holds width and height at bytes 16..23.
 size=$(od -An -tu1 -j16 -N8 "$prefix/share/icons/hicolor/32x32/apps/bg.quillot.Quillot.png" | tr -s ' ')
 [ "$size" = " 0 0 0 32 0 0 0 32" ] || { echo "32x32 icon is not 32x32:$size"; status=1; }
