@@ -1,5 +1,6 @@
 // How long the review window takes to open up to its first paint, to draw its chart and to
-// follow one more press, for games of 1,000 and 32,767 presses, on the offscreen platform.
+// follow one more press, for games of 1,000 presses (one of them with undos) and 32,767
+// presses, on the offscreen platform.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/review_bench   (and again with QT_SCALE_FACTOR=2)
 #include <QElapsedTimer>
 #include <QTest>
@@ -19,15 +20,16 @@ using namespace quillot;
 
 namespace {
 
-// A row of 26 candies played for `presses` presses of random pairs, never into a sorted row.
-std::unique_ptr<GameSession> Played(int presses) {
+// A row of 26 candies played for `presses` presses of random pairs, never into a sorted row;
+// every `undoEvery`th press is taken back at once (none when 0).
+std::unique_ptr<GameSession> Played(int presses, int undoEvery = 0) {
     auto session = std::make_unique<GameSession>([] { return 0.0f; });
     session->PrepareStartUp();
     session->Deal(MinRowSize);
     session->FinishStartUp();
     session->Load("10101010101010101010101010");
     std::minstd_rand random(11);
-    while (session->Game().HistoryDepth() <= presses) {
+    for (int made = 0; made < presses;) {
         const std::string& row = session->Game().Row();
         const Move move{static_cast<int>(random() % (row.size() - 1)),
                         random() % 2 == 0 ? Direction::Left : Direction::Right};
@@ -35,6 +37,8 @@ std::unique_ptr<GameSession> Played(int presses) {
         session->Pick(move.position);
         session->Pick(move.position + 1);
         session->Press(move.direction);
+        ++made;
+        if (undoEvery > 0 && made % undoEvery == 0) session->Undo();
     }
     return session;
 }
@@ -65,24 +69,22 @@ class ReviewBench : public QObject {
 
 void ReviewBench::open_data() {
     QTest::addColumn<int>("presses");
-    QTest::addColumn<bool>("known");  // whether the session has found every distance already
-    QTest::newRow("1,000 presses") << 1000 << true;
-    QTest::newRow("1,000 presses, distances not yet found") << 1000 << false;
-    QTest::newRow("32,767 presses") << 32767 << true;
+    QTest::addColumn<int>("undoEvery");
+    QTest::newRow("1,000 presses") << 1000 << 0;
+    QTest::newRow("1,000 presses, every third taken back") << 1000 << 3;
+    QTest::newRow("32,767 presses") << 32767 << 0;
 }
 
 // From the window's creation to the end of its first paint.
 void ReviewBench::open() {
     QFETCH(int, presses);
-    QFETCH(bool, known);
+    QFETCH(int, undoEvery);
     QWidget parent;
-    std::unique_ptr<GameSession> session = Played(presses);
+    const std::unique_ptr<GameSession> session = Played(presses, undoEvery);
     const int rounds = presses > 1000 ? 30 : 100;
     std::vector<qint64> nanoseconds;
     QElapsedTimer timer;
     for (int round = 0; round < rounds; ++round) {
-        if (!known) session = Played(presses);
-        if (known) session->Presses();
         PaintCounter counter;
         timer.start();
         auto review = std::make_unique<ReviewWindow>(*session, &parent);
@@ -91,7 +93,8 @@ void ReviewBench::open() {
         QCoreApplication::processEvents();
         nanoseconds.push_back(timer.nsecsElapsed());
         QVERIFY(counter.paints > 0);
-        QCOMPARE(review->Review().Steps(), presses + 1);
+        QCOMPARE(review->Review().presses, presses);
+        QCOMPARE(review->Review().undos, undoEvery > 0 ? presses / undoEvery : 0);
     }
     ReportMedian(nanoseconds);
 }
@@ -148,7 +151,7 @@ void ReviewBench::refreshAfterAPress() {
         QCoreApplication::processEvents();
         nanoseconds.push_back(timer.nsecsElapsed());
     }
-    QCOMPARE(review.Review().Steps(), presses + Rounds + 1);
+    QCOMPARE(review.Review().presses, presses + Rounds);
     ReportMedian(nanoseconds);
 }
 

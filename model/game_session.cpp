@@ -19,6 +19,19 @@ int DistanceOf(std::string_view row) {
 
 }  // namespace
 
+PackedRow::PackedRow(std::string_view row)
+    : size_(static_cast<std::uint8_t>(std::min<std::size_t>(row.size(), MaxRowSize))) {
+    for (int i = 0; i < size_; ++i) {
+        if (row[static_cast<std::size_t>(i)] == '1') bits_ |= std::uint32_t{1} << i;
+    }
+}
+
+std::string PackedRow::Digits() const {
+    std::string row(static_cast<std::size_t>(size_), '0');
+    for (int i = 0; i < size_; ++i) row[static_cast<std::size_t>(i)] = Digit(i);
+    return row;
+}
+
 // The games put aside share the generator with the game on show, so that taking one back
 // never deals a row again.
 GameSession::GameSession(RandomSource random)
@@ -49,6 +62,20 @@ void GameSession::Started(bool typed) {
     help_ = {};
     typed_ = typed;
     distances_.clear();
+    entryHelp_.assign(1, HelpKind::None);
+    log_.clear();
+}
+
+void GameSession::Logged(ActionKind kind, HelpKind help, int before) {
+    const std::size_t last = game_.History().size() - 1;
+    PressRecord press;
+    press.before = before;
+    press.after = EntryDistance(last);
+    if (kind == ActionKind::Press || kind == ActionKind::Redo) {
+        press.moved = game_.History()[last].moved;
+        press.move = game_.History()[last].move;
+    }
+    log_.push_back(GameAction{kind, help, press, PackedRow(game_.Row())});
 }
 
 bool GameSession::InProgress() const {
@@ -61,32 +88,61 @@ Outcome GameSession::Result(bool moved) const {
 }
 
 Outcome GameSession::Press(Direction direction) {
+    return Pressed(direction, HelpKind::None);
+}
+
+Outcome GameSession::Pressed(Direction direction, HelpKind help) {
     if (Won()) return Outcome::NotApplicable;
     // The new entry replaces any presses taken back.
-    distances_.resize(std::min(distances_.size(), static_cast<std::size_t>(game_.HistoryDepth())));
+    const auto depth = static_cast<std::size_t>(game_.HistoryDepth());
+    distances_.resize(std::min(distances_.size(), depth));
+    entryHelp_.resize(depth, HelpKind::None);
+    const int before = Here();
     const bool moves = game_.CanMovePair();
+    if (help == HelpKind::None && moves && help_.hinted == game_.PickedMove(direction)) {
+        help = HelpKind::Hint;
+    }
+    help_.hinted.reset();
     direction == Direction::Left ? game_.MovePairLeft() : game_.MovePairRight();
     game_.RecordSnapshot();
+    entryHelp_.push_back(help);
+    Logged(ActionKind::Press, help, before);
     return Result(moves);
 }
 
 Outcome GameSession::Undo() {
     if (!game_.CanUndo()) return Outcome::NotApplicable;
+    const int before = Here();
+    help_.hinted.reset();
     game_.UndoMove();
+    Logged(ActionKind::Undo, HelpKind::None, before);
     return Outcome::Moved;
 }
 
 Outcome GameSession::Redo() {
     if (!game_.CanRedo()) return Outcome::NotApplicable;
+    const int before = Here();
+    help_.hinted.reset();
     game_.RedoMove();
+    const auto entry = static_cast<std::size_t>(game_.HistoryDepth() - 1);
+    Logged(ActionKind::Redo, entry < entryHelp_.size() ? entryHelp_[entry] : HelpKind::None,
+           before);
     return Result(game_.History().back().moved);
+}
+
+void GameSession::Restart() {
+    const bool takesBack = game_.HistoryDepth() > 1;
+    const int before = takesBack ? Here() : 0;
+    help_.hinted.reset();
+    game_.RestartGame();
+    if (takesBack) Logged(ActionKind::Restart, HelpKind::None, before);
 }
 
 Outcome GameSession::StepForward() {
     const std::optional<Advice> advice = NextStep();
     if (!advice) return Outcome::NotApplicable;
     ++help_.steps;
-    return Press(advice->move.direction);
+    return Pressed(advice->move.direction, HelpKind::Step);
 }
 
 std::optional<Advice> GameSession::NextStep() {
@@ -104,7 +160,9 @@ std::optional<Advice> GameSession::NextStep() {
 
 std::optional<Advice> GameSession::GiveHint() {
     const std::optional<Advice> advice = NextStep();
-    if (advice) ++help_.hints;
+    if (!advice) return advice;
+    ++help_.hints;
+    help_.hinted = advice->move;
     return advice;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,43 @@ struct Advice {
     friend bool operator==(Advice, Advice) = default;
 };
 
+// A row of at most MaxRowSize digits packed into one word, so that a log of thousands of
+// actions stays small: digit i is bit i.
+class PackedRow {
+  public:
+    PackedRow() = default;
+    // The row's first MaxRowSize digits; any digit but '1' counts as '0'.
+    explicit PackedRow(std::string_view row);
+
+    int Size() const { return size_; }
+    char Digit(int i) const { return (bits_ >> i & 1u) != 0 ? '1' : '0'; }
+    std::string Digits() const;
+    friend bool operator==(PackedRow, PackedRow) = default;
+
+  private:
+    std::uint32_t bits_ = 0;
+    std::uint8_t size_ = 0;
+};
+
+// The actions the game's log keeps, in the order they were made.
+enum class ActionKind : std::uint8_t { Press, Undo, Redo, Restart };
+
+// The help behind a press: none, a hint whose pair it moved the hinted way, or a solution step.
+enum class HelpKind : std::uint8_t { None, Hint, Step };
+
+// One action since the deal. A press and a redo carry the press they made; an undo and a
+// restart move no pair. before and after are the row's fewest moves around the action.
+struct GameAction {
+    ActionKind kind = ActionKind::Press;
+    HelpKind help = HelpKind::None;  // of the press made, or the press a redo made again
+    PressRecord press;
+    PackedRow row;  // the row after the action
+
+    // A press's verdict; None for the other actions, which choose no move.
+    Verdict Judged() const { return kind == ActionKind::Press ? press.Judged() : Verdict::None; }
+    friend bool operator==(const GameAction&, const GameAction&) = default;
+};
+
 // What an action of the player did to the game.
 enum class Outcome {
     NotApplicable,  // nothing to do: no move to take back or redo, or play is locked
@@ -76,7 +114,8 @@ class GameSession {
     Outcome Press(Direction direction);
     Outcome Undo();
     Outcome Redo();
-    void Restart() { game_.RestartGame(); }
+    // Back to the dealt row, the presses kept for redo; logged when it took a press back.
+    void Restart();
     // Picks the pair of a shortest solution as two clicks on it would and counts a hint;
     // nothing while play is locked. A row dealt sorted still needs a press: its leftmost pair
     // sent to the left keeps it so.
@@ -107,11 +146,17 @@ class GameSession {
     std::vector<PressRecord> Presses() const;
     // The last of them, as Presses().back() without the others; empty after a deal.
     std::optional<PressRecord> LastPress() const;
+    // Every press, undo, redo and restart since the row was dealt or typed in, oldest first,
+    // the ones taken back as well; a game put aside and taken back keeps its own.
+    const std::vector<GameAction>& Log() const { return log_; }
 
   private:
     struct Help {
         int hints = 0;
         int steps = 0;
+        // The move of the hint given last, until the next action: a press that makes it
+        // followed the hint.
+        std::optional<Move> hinted;
     };
 
     // Picks the pair of a shortest solution as two clicks would; nothing while play is locked.
@@ -120,10 +165,16 @@ class GameSession {
     PressRecord PressAt(std::size_t i) const;
     // The distance of history entry i (0 is the starting row), kept once found.
     int EntryDistance(std::size_t i) const;
+    // The distance of the row on show, the history's last entry.
+    int Here() const { return EntryDistance(game_.History().size() - 1); }
     // After a deal or a typed row was accepted.
     void Started(bool typed);
     // What the press or redo just made did.
     Outcome Result(bool moved) const;
+    // The arrow button's press, with the help behind it.
+    Outcome Pressed(Direction direction, HelpKind help);
+    // Logs the action just made; before is the distance of the row it started from.
+    void Logged(ActionKind kind, HelpKind help, int before);
 
     CandyGame game_;
     Help help_;
@@ -131,6 +182,10 @@ class GameSession {
     // Distances of the game's history entries as far as found (-1 where not yet); cut where a
     // new press replaces entries, cleared at a deal.
     mutable std::vector<std::int8_t> distances_;
+    // The help behind each of the game's entries, the ones to redo as well, as the history
+    // numbers them: a redo makes its press again with the same help.
+    std::vector<HelpKind> entryHelp_;
+    std::vector<GameAction> log_;
 };
 
 }  // namespace quillot

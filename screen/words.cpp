@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "candy_game.h"
 #include "game_review.h"
@@ -194,66 +195,138 @@ std::string KeyName(std::string_view portable) {
     return key;
 }
 
+namespace {
+
+// "1 подсказка", "2 подсказки": a count with the word's singular or plural.
+std::string Counted(int count, std::string_view one, std::string_view many) {
+    return Join({Number(count), " ", count == 1 ? one : many});
+}
+
+// "бонбони 5 и 6 надясно: 6 → 5"
+std::string MovedPair(const PressRecord& press) {
+    return Join({"бонбони ", Number(press.move.position + 1), " и ",
+                 Number(press.move.position + 2), " ", Where(press.move.direction), ": ",
+                 Number(press.before), " → ", Number(press.after)});
+}
+
+std::string_view HelpWords(HelpKind help) {
+    switch (help) {
+        case HelpKind::None:
+            break;
+        case HelpKind::Hint:
+            return "след подсказка";
+        case HelpKind::Step:
+            return "стъпка от готовото решение";
+    }
+    return {};
+}
+
+std::string VerdictWords(const PressRecord& press) {
+    switch (press.Judged()) {
+        case Verdict::Best:
+            return "отличен ход";
+        case Verdict::NoProgress:
+            return "без напредък";
+        case Verdict::Mistake:
+            return Join({"грешка (+", Number(press.Cost()), ")"});
+        case Verdict::None:
+            break;
+    }
+    return {};
+}
+
+// The words of an action after its number.
+std::string ActionWords(const GameAction& action) {
+    const PressRecord& press = action.press;
+    const std::string_view help = HelpWords(action.help);
+    switch (action.kind) {
+        case ActionKind::Press:
+            if (!press.moved) return "ход без двойка";
+            return Join({MovedPair(press), ", ", help.empty() ? VerdictWords(press) : help});
+        case ActionKind::Redo:
+            if (!press.moved) return "ход напред без двойка";
+            return Join({"ход напред: ", MovedPair(press), help.empty() ? "" : ", ", help});
+        case ActionKind::Undo:
+            return Join({"ход назад: ", Number(press.before), " → ", Number(press.after)});
+        case ActionKind::Restart:
+            return "отначало: " + Number(press.after);
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string ReviewSummary(const GameReview& review) {
     if (review.Steps() == 0) return std::string(NoGameYet);
     std::string text = Join({"Най-краткото решение: ", Moves(review.par), ". Ходове: ",
-                             Number(static_cast<long long>(review.presses.size())), ", "});
-    if (!review.firstMistake) return text + "без грешки.";
-    return text + Join({"грешки: ", Number(review.mistakes), " (първата при ход ",
-                        Number(*review.firstMistake), ")."});
+                             Number(review.presses)});
+    // The presses that were not the player's alone, within those counted.
+    if (review.hinted > 0 || review.stepped > 0) {
+        text += " (";
+        if (review.hinted > 0) text += Number(review.hinted) + " след подсказка";
+        if (review.hinted > 0 && review.stepped > 0) text += " и ";
+        if (review.stepped > 0) {
+            text += Counted(review.stepped, "стъпка", "стъпки") + " от готовото решение";
+        }
+        text += ")";
+    }
+    text += review.firstMistake ? Join({", грешки: ", Number(review.mistakes),
+                                        " (първата при действие ", Number(*review.firstMistake),
+                                        ")."})
+                                : ", без грешки.";
+    // The buttons that take back and make again, and the moves of the line they leave.
+    const std::array<std::pair<std::string_view, int>, 3> buttons{
+        {{"„Ход назад“", review.undos}, {"„Ход напред“", review.redos},
+         {"„Отначало“", review.restarts}}};
+    std::string used;
+    for (const auto& [name, count] : buttons) {
+        if (count > 0) used += Join({used.empty() ? "" : ", ", name, " ", Counted(count, "път", "пъти")});
+    }
+    if (used.empty()) return text;
+    text += Join({" Използвано: ", used, "."});
+    if (review.undos + review.restarts == 0) return text;
+    if (review.won) return text + Join({" Редът е подреден с ", Moves(review.lineMoves), ", без върнатите."});
+    if (review.lineMoves == 0) return text + " Сега редът е като в началото.";
+    return text + Join({" Сега редът е на ", Moves(review.lineMoves), " от началото, без върнатите."});
 }
 
 std::string ReviewStep(const GameReview& review, int step) {
     if (step < 0 || step >= review.Steps()) return {};
     if (step == 0) return "0. начало: " + Number(review.Start());
-    const PressRecord& press = review.presses[static_cast<std::size_t>(step - 1)];
-    if (!press.moved) return Number(step) + ". ход без двойка";
-    std::string verdict;
-    switch (press.Judged()) {
-        case Verdict::Best:
-            verdict = "отличен ход";
-            break;
-        case Verdict::NoProgress:
-            verdict = "без напредък";
-            break;
-        case Verdict::Mistake:
-            verdict = Join({"грешка (+", Number(press.Cost()), ")"});
-            break;
-        case Verdict::None:
-            break;
-    }
-    std::string text = Join({Number(step), ". бонбони ", Number(press.move.position + 1), " и ",
-                             Number(press.move.position + 2), " ", Where(press.move.direction),
-                             ": ", Number(press.before), " → ", Number(press.after), ", ",
-                             verdict});
+    const GameAction& action = *review.ActionAt(step);
+    std::string text = Join({Number(step), ". ", ActionWords(action)});
     if (review.firstMistake == step) text += ", първа грешка";
+    const bool press = action.kind == ActionKind::Press || action.kind == ActionKind::Redo;
+    if (press && !review.OnLine(step)) text += ", върнат";
     return text;
 }
 
 std::string ReviewRowCaption(const GameReview& review, int step) {
     if (step < 0 || step >= review.Steps()) return {};
     const std::string distance =
-        Join({" (до подреждане: ", Moves(review.distances[static_cast<std::size_t>(step)]), "):"});
-    return step == 0 ? "Редът в началото" + distance
-                     : Join({"Редът след ход ", Number(step), distance});
+        Join({" (до подреждане: ", Moves(review.distances[static_cast<std::size_t>(step)]), ")"});
+    if (step == 0) return "Редът в началото" + distance + ":";
+    return Join({"Редът след действие ", Number(step), distance,
+                 review.MarkedPair(step) ? "; отбелязана е двойката, преместена от готовото решение:"
+                                         : ":"});
 }
 
 std::string ChartDescription(const GameReview& review, int described) {
     if (review.Steps() == 0) return std::string(NoGameYet);
-    std::string text = "До подреждане след всеки ход, от началото: ";
+    std::string text = "До подреждане след всяко действие, от началото: ";
     const int shown = std::min(review.Steps(), described);
     for (int step = 0; step < shown; ++step) {
         if (step > 0) text += ", ";
         text += Number(review.distances[static_cast<std::size_t>(step)]);
     }
     if (shown < review.Steps()) {
-        text += Join({" и още ", Number(review.Steps() - shown), " стойности до ход ",
+        text += Join({" и още ", Number(review.Steps() - shown), " стойности до действие ",
                       Number(review.Steps() - 1), "; най-голямото е ", Number(review.largest),
                       ", последното ", Number(review.distances.back())});
     }
     text += Join({". Най-краткият път е ", Moves(review.par), "."});
     if (!review.firstMistake) return text + " Без грешки.";
-    return text + Join({" Грешки: ", Number(review.mistakes), ", първата при ход ",
+    return text + Join({" Грешки: ", Number(review.mistakes), ", първата при действие ",
                         Number(*review.firstMistake), "."});
 }
 
@@ -310,6 +383,49 @@ std::string RowEntryMessage(const RowEntry& entry) {
         }
     }
     return {};
+}
+
+std::span<const ToolkitText> ToolkitTexts() {
+    static constexpr std::array texts{
+        // The menu of a text box, in the game's register.
+        ToolkitText{"QWidgetTextControl", "&Undo", "&Отменете"},
+        ToolkitText{"QWidgetTextControl", "&Redo", "&Повторете"},
+        ToolkitText{"QWidgetTextControl", "Cu&t", "&Изрежете"},
+        ToolkitText{"QWidgetTextControl", "&Copy", "&Копирайте"},
+        ToolkitText{"QWidgetTextControl", "Copy &Link Location", "Копирайте &адреса"},
+        ToolkitText{"QWidgetTextControl", "&Paste", "П&оставете"},
+        ToolkitText{"QWidgetTextControl", "Delete", "Изтрийте"},
+        ToolkitText{"QWidgetTextControl", "Select All", "Изберете всичко"},
+        ToolkitText{"QLineEdit", "&Undo", "&Отменете"},
+        ToolkitText{"QLineEdit", "&Redo", "&Повторете"},
+        ToolkitText{"QLineEdit", "Cu&t", "&Изрежете"},
+        ToolkitText{"QLineEdit", "&Copy", "&Копирайте"},
+        ToolkitText{"QLineEdit", "&Paste", "П&оставете"},
+        ToolkitText{"QLineEdit", "Delete", "Изтрийте"},
+        ToolkitText{"QLineEdit", "Select All", "Изберете всичко"},
+        // The menu of a scroll bar.
+        ToolkitText{"QScrollBar", "Scroll here", "Превъртете дотук"},
+        ToolkitText{"QScrollBar", "Left edge", "Левият край"},
+        ToolkitText{"QScrollBar", "Top", "Най-горе"},
+        ToolkitText{"QScrollBar", "Right edge", "Десният край"},
+        ToolkitText{"QScrollBar", "Bottom", "Най-долу"},
+        ToolkitText{"QScrollBar", "Page left", "Страница наляво"},
+        ToolkitText{"QScrollBar", "Page up", "Страница нагоре"},
+        ToolkitText{"QScrollBar", "Page right", "Страница надясно"},
+        ToolkitText{"QScrollBar", "Page down", "Страница надолу"},
+        ToolkitText{"QScrollBar", "Scroll left", "Превъртете наляво"},
+        ToolkitText{"QScrollBar", "Scroll up", "Превъртете нагоре"},
+        ToolkitText{"QScrollBar", "Scroll right", "Превъртете надясно"},
+        ToolkitText{"QScrollBar", "Scroll down", "Превъртете надолу"},
+        // Keys in the menus' shortcuts, as the keyboard names them: the main Enter key too.
+        ToolkitText{"QShortcut", "Left", "Наляво"},
+        ToolkitText{"QShortcut", "Right", "Надясно"},
+        ToolkitText{"QShortcut", "Up", "Нагоре"},
+        ToolkitText{"QShortcut", "Down", "Надолу"},
+        ToolkitText{"QShortcut", "Return", "Enter"},
+        ToolkitText{"QShortcut", "Space", "Интервал"},
+    };
+    return texts;
 }
 
 std::string AboutVersion(std::string_view version) {

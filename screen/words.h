@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -101,15 +102,19 @@ std::string KeyName(std::string_view portable);
 // The review of a game.
 inline constexpr std::string_view ReviewTitle = "Преглед на играта";
 inline constexpr std::string_view NoGameYet = "Още няма игра.";
-inline constexpr std::string_view ReviewRow = "Редът при избрания ход";
-inline constexpr std::string_view ReviewList = "Ходовете на играта";
+inline constexpr std::string_view ReviewRow = "Редът при избраното действие";
+inline constexpr std::string_view ReviewList = "Действията в играта";
 inline constexpr std::string_view ReviewHelp =
-    "Изберете ход от списъка или от графиката, за да видите реда след него.";
+    "Изберете действие от списъка или от графиката, за да видите реда след него. Върнатите "
+    "ходове са в сиво.";
+// The moves, the mistakes, the help and what was taken back, in a few sentences.
 std::string ReviewSummary(const GameReview& review);
 // A step of the list: "0. начало: 3", "3. бонбони 5 и 6 надясно: 6 → 5, отличен ход",
-// "3. ход без двойка"; the first mistake says so at its end. Empty outside the review.
+// "4. ход без двойка", "5. ход назад: 5 → 6", "6. ход напред: бонбони 5 и 6 надясно: 6 → 5",
+// "7. отначало: 6". A press after a hint or by the solution says so instead of its verdict;
+// the first mistake says so, and a press taken back ends in "върнат". Empty outside the review.
 std::string ReviewStep(const GameReview& review, int step);
-// The caption over the row at a step.
+// The caption over the row at a step, which names a solution step's marked pair.
 std::string ReviewRowCaption(const GameReview& review, int step);
 // The chart: its name, the legend, the axes, and the text alternative of what it draws.
 inline constexpr std::string_view ChartName = "Графика на разстоянието до подреждане";
@@ -118,7 +123,7 @@ inline constexpr std::string_view ChartShortest = "най-кратък път";
 inline constexpr std::string_view ChartMistake = "грешка";
 inline constexpr std::string_view ChartFirstMistake = "първа грешка";
 inline constexpr std::string_view ChartDistanceAxis = "ходове до подреждане";
-inline constexpr std::string_view ChartStepAxis = "ход (0 е началото)";
+inline constexpr std::string_view ChartStepAxis = "действие (0 е началото)";
 std::string ChartDescription(const GameReview& review, int described);
 
 // The run's statistics, one line each.
@@ -145,7 +150,20 @@ inline constexpr std::string_view AboutTitle = "За играта";
 std::string AboutVersion(std::string_view version);
 inline constexpr std::string_view AboutText =
     "Игра-пъзел за часовете по информатика: бонбоните от тъмен и бял шоколад се подреждат, "
-    "като се местят по два наведнъж.";
+    "като се местят по два наведнъж.\n\n"
+    "Quillot е свободен софтуер: можете да го разпространявате и променяте според GNU General "
+    "Public License, версия 3 или (по ваш избор) всяка по-нова версия (GPL-3.0-or-later). "
+    "Програмата се предоставя без каквато и да е гаранция.";
+
+// The toolkit's own texts that the game shows, in Bulgarian: the text boxes' and the scroll
+// bars' menus and the names of keys, by the toolkit's context and its source text. They hold
+// on an install without the toolkit's own translations.
+struct ToolkitText {
+    std::string_view context;
+    std::string_view source;
+    std::string_view text;
+};
+std::span<const ToolkitText> ToolkitTexts();
 
 // Started with no display to show the window on, or one named that does not answer.
 inline constexpr std::string_view NoDisplay =

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolTip>
 
@@ -29,6 +30,7 @@ class ApplicationTest : public QObject {
     void qtWindowsKeepThePlatformFont();
     void textBoxesStartInTheGameFace();
     void setsTheBuiltVersion();
+    void qtTextsAreBulgarianWithoutQtsTranslations();
 
   private:
     QString platformMenus_;
@@ -72,6 +74,37 @@ void ApplicationTest::setsTheBuiltVersion() {
     const QString expected = qEnvironmentVariable("QUILLOT_EXPECTED_VERSION");
     QVERIFY2(!expected.isEmpty(), "QUILLOT_EXPECTED_VERSION is not set");
     QCOMPARE(QCoreApplication::applicationVersion(), expected);
+}
+
+// The texts Qt shows of its own are Bulgarian from the game's words, even where Qt's own
+// translations are not installed (they are left out here), and the Enter key is "Enter".
+void ApplicationTest::qtTextsAreBulgarianWithoutQtsTranslations() {
+    QApplication::removeTranslator(texts_.get());
+    QWidget window;
+    const std::unique_ptr<QMenu> menus[] = {
+        std::unique_ptr<QMenu>((new QPlainTextEdit(&window))->createStandardContextMenu()),
+        std::unique_ptr<QMenu>((new QLineEdit(&window))->createStandardContextMenu()),
+    };
+    for (const auto& menu : menus) {
+        QStringList shown;
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
+            const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+            shown << text;
+            QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), qPrintable(text));
+        }
+        QVERIFY2(shown.contains(QStringLiteral("&Копирайте")), qPrintable(shown.join(u'|')));
+    }
+    QCOMPARE(QCoreApplication::translate("QScrollBar", "Scroll here"),
+             QStringLiteral("Превъртете дотук"));
+    const auto native = [](const char* key) {
+        return QKeySequence::fromString(QString::fromLatin1(key), QKeySequence::PortableText)
+            .toString(QKeySequence::NativeText);
+    };
+    QCOMPARE(native("Ctrl+Return"), QStringLiteral("Ctrl+Enter"));
+    QCOMPARE(native("Ctrl+Left"), QStringLiteral("Ctrl+Наляво"));
+    QCOMPARE(native("Alt+Right"), QStringLiteral("Alt+Надясно"));
+    QApplication::installTranslator(texts_.get());
 }
 
 QTEST_MAIN(ApplicationTest)

@@ -711,7 +711,7 @@ void MenusTest::helpShowsRulesAndVersion() {
     auto* about = window.findChild<QMessageBox*>(QStringLiteral("AboutBox"));
     QVERIFY(about != nullptr && about->isVisible());
     QCOMPARE(about->text(), QStringLiteral("Quillot, версия 2.3.4"));
-    QVERIFY(!about->informativeText().isEmpty());
+    QVERIFY(about->informativeText().contains(QStringLiteral("GPL-3.0-or-later")));
     about->close();
     VerifyMenusShowModel(window);
 }

@@ -1,5 +1,6 @@
-// The review window on a known game: its list, its chart, the row shown for a chosen step, its
-// names for screen readers, and a game of 32,767 presses. Run at scale 1 and 2.
+// The review window on a known game: its list, its chart, the row shown for a chosen step, what
+// was taken back and the help set apart, its names for screen readers, its zoom on a screen of
+// 1366×768, and a game of 32,767 presses. Run at scale 1 and 2.
 #include <QAccessible>
 #include <QDir>
 #include <QImage>
@@ -7,6 +8,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <cstdlib>
@@ -19,6 +21,8 @@
 #include "distance_chart.h"
 #include "game_review.h"
 #include "game_session.h"
+#include "geometry.h"
+#include "qt_text.h"
 #include "quillot.h"
 #include "review_window.h"
 #include "support/session_games.h"
@@ -138,6 +142,10 @@ class ReviewTest : public QObject {
     void choosingAStepShowsItsRow();
     void namesEverythingForScreenReaders();
     void refreshFollowsTheSession();
+    void takenBackAndHelpStandApart();
+    void aSolutionStepMarksItsPair();
+    void followsTheZoom_data();
+    void followsTheZoom();
     void aFinishedGameOnScreen();
     void aLongGameOpensAndDraws();
     void theGameWindowMayCloseWithItsReviewOpen();
@@ -327,7 +335,7 @@ void ReviewTest::choosingAStepShowsItsRow() {
                  QString::fromStdString(history[static_cast<std::size_t>(step)].row));
     }
     QCOMPARE(caption->text(),
-             QStringLiteral("Редът след ход 6 (до подреждане: 4 хода):"));
+             QStringLiteral("Редът след действие 6 (до подреждане: 4 хода):"));
 
     // A click on the chart chooses the step under it, in the list as well.
     QTest::mouseClick(chart, Qt::LeftButton, {}, chart->PointOf(4, 0).toPoint() + QPoint(1, -20));
@@ -352,7 +360,7 @@ void ReviewTest::namesEverythingForScreenReaders() {
     QCOMPARE(AccessibleText(close, QAccessible::Name), QStringLiteral("Затворете"));
 
     auto* list = Find<QListView>(*review_, QStringLiteral("ReviewList"));
-    QCOMPARE(AccessibleText(list, QAccessible::Name), QStringLiteral("Ходовете на играта"));
+    QCOMPARE(AccessibleText(list, QAccessible::Name), QStringLiteral("Действията в играта"));
     QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(list);
     QVERIFY(rows != nullptr);
     QCOMPARE(rows->childCount(), TwoMistakesTexts.size());
@@ -364,11 +372,12 @@ void ReviewTest::namesEverythingForScreenReaders() {
     QCOMPARE(AccessibleText(chart, QAccessible::Name),
              QStringLiteral("Графика на разстоянието до подреждане"));
     QCOMPARE(AccessibleText(chart, QAccessible::Description),
-             QStringLiteral("До подреждане след всеки ход, от началото: 3, 2, 4, 4, 3, 3, 4. "
-                            "Най-краткият път е 3 хода. Грешки: 2, първата при ход 2."));
+             QStringLiteral("До подреждане след всяко действие, от началото: 3, 2, 4, 4, 3, 3, 4. "
+                            "Най-краткият път е 3 хода. Грешки: 2, първата при действие 2."));
 
     auto* strip = Find<QWidget>(*review_, QStringLiteral("ReviewRow"));
-    QCOMPARE(AccessibleText(strip, QAccessible::Name), QStringLiteral("Редът при избрания ход"));
+    QCOMPARE(AccessibleText(strip, QAccessible::Name),
+             QStringLiteral("Редът при избраното действие"));
     QCOMPARE(AccessibleText(strip, QAccessible::Description), QStringLiteral("0101110001"));
 
     QTest::mouseClick(close, Qt::LeftButton);
@@ -385,7 +394,7 @@ void ReviewTest::refreshFollowsTheSession() {
              QStringLiteral("7. бонбони 2 и 3 наляво: 4 → 3, отличен ход"));
     QCOMPARE(review_->ChosenStep(), 2);  // the step chosen stays chosen
 
-    // The last step stays the last one as presses come, and goes with them when taken back.
+    // The last step stays the last one as actions come, undos as well.
     review_->ChooseStep(7);
     Press(*session_, 0, 1, Direction::Left);
     review_->Refresh();
@@ -393,7 +402,7 @@ void ReviewTest::refreshFollowsTheSession() {
     session_->Undo();
     session_->Undo();
     review_->Refresh();
-    QCOMPARE(review_->ChosenStep(), 6);
+    QCOMPARE(review_->ChosenStep(), 10);
     QCOMPARE(ShownRow(*review_), QStringLiteral("0101011100"));
 
     // Reopening brings up the same window; a new game opens at its end without mistakes.
@@ -407,6 +416,111 @@ void ReviewTest::refreshFollowsTheSession() {
              QStringLiteral("Най-краткото решение: 1 ход. Ходове: 1, без грешки."));
 }
 
+// The line the game stands on keeps the list's colours; what was taken back is grey and in
+// italics, a mistake among it a paler red, and the first mistake stays bold.
+void ReviewTest::takenBackAndHelpStandApart() {
+    for (int i = 0; i < 5; ++i) session_->Undo();
+    session_->Press(session_->GiveHint()->move.direction);
+    QCOMPARE(session_->StepForward(), Outcome::Won);
+    Open();
+    const QAbstractItemModel* model = Find<QListView>(*review_, QStringLiteral("ReviewList"))->model();
+    QCOMPARE(model->rowCount(), 14);
+    struct Row {
+        int step;
+        bool italic;
+        bool bold;
+        QColor colour;  // invalid: the list's own
+    };
+    const QColor grey(125, 125, 125);
+    const Row rows[] = {
+        {0, false, false, {}},           {1, false, false, {}},
+        {2, true, true, {205, 120, 120}}, {4, true, false, grey},
+        {6, true, false, {205, 120, 120}}, {7, true, false, grey},
+        {12, false, false, {}},          {13, false, false, {}},
+    };
+    for (const Row& row : rows) {
+        const QModelIndex index = model->index(row.step, 0);
+        const QFont font = index.data(Qt::FontRole).value<QFont>();
+        QVERIFY2(font.italic() == row.italic && font.bold() == row.bold,
+                 qPrintable(QString::number(row.step)));
+        QCOMPARE(index.data(Qt::ForegroundRole).value<QColor>(), row.colour);
+    }
+    QCOMPARE(model->index(7, 0).data().toString(), QStringLiteral("7. ход назад: 4 → 3"));
+    QCOMPARE(model->index(12, 0).data().toString(),
+             QStringLiteral("12. бонбони 5 и 6 наляво: 2 → 1, след подсказка"));
+    // It opens at the first mistake, taken back as it is, with the row it made.
+    QCOMPARE(review_->ChosenStep(), 2);
+    QCOMPARE(ShownRow(*review_), QStringLiteral("0101110001"));
+    review_->ChooseStep(13);
+    SaveShot(review_->grab().toImage(), QStringLiteral("review-as-played"));
+}
+
+// The pair a solution step moved carries the pick mark where it landed, and the caption says so.
+void ReviewTest::aSolutionStepMarksItsPair() {
+    session_ = SessionOn(Row);
+    session_->StepForward();  // candies 2 and 3 to the left end
+    Open();
+    QCOMPARE(review_->ChosenStep(), 1);
+    QCOMPARE(ShownRow(*review_), QStringLiteral("0111001001"));
+    const auto marks = [this] {
+        QString shown;
+        for (int i = 0; i < MinRowSize; ++i) {
+            const auto* candy = Find<CandyLabel>(*review_, QStringLiteral("ReviewCandy_%1").arg(i));
+            shown += candy->PickShown() ? QLatin1Char('^') : QLatin1Char('.');
+        }
+        return shown;
+    };
+    QCOMPARE(marks(), QStringLiteral("^^........"));
+    QVERIFY(Find<QLabel>(*review_, QStringLiteral("ReviewRowCaption"))
+                ->text()
+                .contains(QStringLiteral("отбелязана е двойката, преместена от готовото решение")));
+    review_->ChooseStep(0);
+    QCOMPARE(marks(), QStringLiteral(".........."));
+}
+
+void ReviewTest::followsTheZoom_data() {
+    QTest::addColumn<QList<int>>("steps");  // opened at the first, then set to the others
+    QTest::newRow("100%") << QList<int>{100};
+    QTest::newRow("opened at 150%") << QList<int>{150};
+    QTest::newRow("125% to 150%") << QList<int>{125, 150};
+    QTest::newRow("150% and back to 100%, as Ctrl+0 sets it") << QList<int>{150, 100};
+}
+
+// The window takes the game's zoom step: its fonts, its candies, its chart and its size, 760×720
+// at 100% scaled, inside the screen.
+void ReviewTest::followsTheZoom() {
+    QFETCH(QList<int>, steps);
+    const QRect available = parent_->screen()->availableGeometry();
+    QCOMPARE(available.size(), QSize(1366, 768));
+    review_ = ShowReview(parent_.get(), *session_, steps.front());
+    QVERIFY(QTest::qWaitForWindowExposed(review_));
+    for (const int step : steps.mid(1)) review_->SetZoom(step);
+    const int zoom = steps.back();
+    QCOMPARE(review_->Zoom(), zoom);
+
+    const QSize wanted = ToQSize(geometry::Scaled({760, 720}, zoom));
+    const QSize frame = review_->frameGeometry().size() - review_->size();
+    QCOMPARE(review_->size(), wanted.boundedTo(available.size() - frame));
+    QVERIFY(available.contains(review_->frameGeometry()));
+    const double points = geometry::Points(geometry::WindowPoints, zoom);
+    auto* chart = Find<DistanceChart>(*review_, QStringLiteral("DistanceChart"));
+    for (const QWidget* widget : {static_cast<const QWidget*>(review_), static_cast<const QWidget*>(chart),
+                                  static_cast<const QWidget*>(Find<QListView>(*review_, QStringLiteral("ReviewList"))),
+                                  static_cast<const QWidget*>(Find<QLabel>(*review_, QStringLiteral("ReviewSummary")))}) {
+        QCOMPARE(widget->font().pointSizeF(), points);
+    }
+    QCOMPARE(chart->Zoom(), zoom);
+    // The chart keeps the room it needs for its labels and a plot of several lines.
+    QVERIFY2(chart->height() >= chart->minimumSizeHint().height(),
+             qPrintable(QString::number(chart->height())));
+    const auto* candy = Find<CandyLabel>(*review_, QStringLiteral("ReviewCandy_1"));
+    QCOMPARE(candy->font().pointSizeF(), geometry::Points(geometry::CandyPoints, zoom));
+    const geometry::Rect place = geometry::PixelRect(geometry::CandyPlace(1), zoom);
+    QCOMPARE(candy->geometry(),
+             QRect(place.left - geometry::PixelRect(geometry::CandyPlace(0), zoom).left, 0,
+                   place.width, place.height));
+}
+
 // A won game with two mistakes, the whole window as a player sees it.
 void ReviewTest::aFinishedGameOnScreen() {
     while (const std::optional<Advice> hint = session_->GiveHint())
@@ -414,8 +528,8 @@ void ReviewTest::aFinishedGameOnScreen() {
     QVERIFY(session_->Game().Solved());
     Open();
     QCOMPARE(Find<QLabel>(*review_, QStringLiteral("ReviewSummary"))->text(),
-             QStringLiteral("Най-краткото решение: 3 хода. Ходове: 10, грешки: 2 (първата при "
-                            "ход 2)."));
+             QStringLiteral("Най-краткото решение: 3 хода. Ходове: 10 (4 след подсказка), "
+                            "грешки: 2 (първата при действие 2)."));
     const QImage shot = review_->grab().toImage();
     QCOMPARE(shot.size(), review_->size() * review_->devicePixelRatio());
     // The strip shows the chosen step's row in the game's faces, at this scale too.
@@ -455,7 +569,7 @@ void ReviewTest::aLongGameOpensAndDraws() {
     auto* chart = Find<DistanceChart>(*review_, QStringLiteral("DistanceChart"));
     const QString description = chart->accessibleDescription();
     QVERIFY2(description.size() < 2000, qPrintable(QString::number(description.size())));
-    QVERIFY(description.contains(QStringLiteral(" и още 32568 стойности до ход 32767; "
+    QVERIFY(description.contains(QStringLiteral(" и още 32568 стойности до действие 32767; "
                                                 "най-голямото е %1, последното %2")
                                      .arg(review.largest)
                                      .arg(review.distances.back())));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -382,6 +383,45 @@ TEST(Menus, HowToPlayNamesEveryShortcut) {
     EXPECT_EQ(words::KeyName("Alt+Left"), "Alt+Наляво");
 }
 
+// The manual page quillot(6) lists every key the menus give, as how to play does.
+TEST(Menus, TheManualPageNamesEveryShortcut) {
+    std::ifstream file(QUILLOT_SOURCE_DIR "/docs/man/quillot.6");
+    ASSERT_TRUE(file) << "docs/man/quillot.6";
+    std::string keysSection;
+    bool inKeys = false;
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(".SH")) inKeys = line == ".SH KEYS";
+        if (inKeys) keysSection += line + "\n";
+    }
+    // A key stands between spaces, quotes, a troff escape or the line's ends.
+    const auto names = [&](const std::string& key) {
+        const std::string_view before = " \"\n", after = " \";\n\\";
+        for (std::size_t at = keysSection.find(key); at != std::string::npos;
+             at = keysSection.find(key, at + 1)) {
+            const std::size_t end = at + key.size();
+            if (before.find(keysSection[at - 1]) != std::string_view::npos &&
+                end < keysSection.size() && after.find(keysSection[end]) != std::string_view::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<std::string> keys;
+    const auto collect = [&](const std::vector<MenuItem>& items, const auto& self) -> void {
+        for (const MenuItem& item : items) {
+            self(item.items, self);
+            // The main Enter key (Return) is named with the keypad's: "either Enter key".
+            if (!item.keys.empty()) keys.push_back(item.keys.front());
+            for (const std::string& key : item.keys) {
+                if (key.find("Return") == std::string::npos) keys.push_back(key);
+            }
+        }
+    };
+    for (const Menu& menu : MenuBar()) collect(menu.items, collect);
+    collect(ExtraShortcuts(), collect);
+    for (const std::string& key : keys) EXPECT_TRUE(names(key)) << key;
+}
+
 struct MessageCase {
     std::string text;
     std::string message;
@@ -428,16 +468,68 @@ TEST(Words, ReviewRowsAndSummary) {
     testing_support::PlayTwoMistakes(*session);
     const GameReview review = ReviewOf(*session);
     EXPECT_EQ(words::ReviewSummary(review),
-              "Най-краткото решение: 3 хода. Ходове: 6, грешки: 2 (първата при ход 2).");
+              "Най-краткото решение: 3 хода. Ходове: 6, грешки: 2 (първата при действие 2).");
     EXPECT_EQ(words::ReviewStep(review, 0), "0. начало: 3");
     EXPECT_EQ(words::ReviewStep(review, 2), "2. бонбони 6 и 7 наляво: 2 → 4, грешка (+2), първа грешка");
     EXPECT_EQ(words::ReviewStep(review, 3), "3. ход без двойка");
     EXPECT_EQ(words::ReviewStep(review, 7), "");
-    EXPECT_EQ(words::ReviewRowCaption(review, 1), "Редът след ход 1 (до подреждане: 2 хода):");
+    EXPECT_EQ(words::ReviewRowCaption(review, 1), "Редът след действие 1 (до подреждане: 2 хода):");
     EXPECT_EQ(words::ChartDescription(review, 3),
-              "До подреждане след всеки ход, от началото: 3, 2, 4 и още 4 стойности до ход 6; "
-              "най-голямото е 4, последното 4. Най-краткият път е 3 хода. Грешки: 2, първата при "
-              "ход 2.");
+              "До подреждане след всяко действие, от началото: 3, 2, 4 и още 4 стойности до "
+              "действие 6; най-голямото е 4, последното 4. Най-краткият път е 3 хода. Грешки: 2, "
+              "първата при действие 2.");
+}
+
+// The review as the game was played: what was taken back stays, said to be taken back, and
+// the summary counts the buttons that took it back.
+TEST(Words, ReviewOfMistakesTakenBack) {
+    auto session = testing_support::SessionOn(testing_support::TwoMistakesRow);
+    testing_support::PlayTwoMistakes(*session);
+    for (int i = 0; i < 5; ++i) session->Undo();
+    session->Redo();
+    GameReview review = ReviewOf(*session);
+    const std::map<int, std::string> rows{
+        {1, "1. бонбони 2 и 3 наляво: 3 → 2, отличен ход"},
+        {2, "2. бонбони 6 и 7 наляво: 2 → 4, грешка (+2), първа грешка, върнат"},
+        {3, "3. ход без двойка, върнат"},
+        {7, "7. ход назад: 4 → 3"},
+        {12, "12. ход напред: бонбони 6 и 7 наляво: 2 → 4"},
+    };
+    for (const auto& [step, text] : rows) EXPECT_EQ(words::ReviewStep(review, step), text);
+    EXPECT_EQ(words::ReviewSummary(review),
+              "Най-краткото решение: 3 хода. Ходове: 6, грешки: 2 (първата при действие 2). "
+              "Използвано: „Ход назад“ 5 пъти, „Ход напред“ 1 път. Сега редът е на 2 хода от "
+              "началото, без върнатите.");
+
+    session->Restart();
+    review = ReviewOf(*session);
+    EXPECT_EQ(words::ReviewStep(review, 12), "12. ход напред: бонбони 6 и 7 наляво: 2 → 4, върнат");
+    EXPECT_EQ(words::ReviewStep(review, 13), "13. отначало: 3");
+    EXPECT_EQ(words::ReviewRowCaption(review, 13), "Редът след действие 13 (до подреждане: 3 хода):");
+    EXPECT_EQ(words::ReviewSummary(review),
+              "Най-краткото решение: 3 хода. Ходове: 6, грешки: 2 (първата при действие 2). "
+              "Използвано: „Ход назад“ 5 пъти, „Ход напред“ 1 път, „Отначало“ 1 път. Сега редът "
+              "е като в началото.");
+}
+
+// A game won by two hints and seven solution steps is no game without help: its presses say
+// whose they were, and the summary counts them.
+TEST(Words, ReviewOfAGameWonWithHelp) {
+    auto session = testing_support::SessionOn("10101010101010");  // 9 moves at best
+    for (int i = 0; i < 2; ++i) session->Press(session->GiveHint()->move.direction);
+    for (int i = 0; i < 7; ++i) session->StepForward();
+    ASSERT_TRUE(session->Won());
+    const GameReview review = ReviewOf(*session);
+    EXPECT_EQ(words::ReviewSummary(review),
+              "Най-краткото решение: 9 хода. Ходове: 9 (2 след подсказка и 7 стъпки от готовото "
+              "решение), без грешки.");
+    EXPECT_EQ(words::ReviewStep(review, 1), "1. бонбони 2 и 3 наляво: 9 → 8, след подсказка");
+    EXPECT_EQ(words::ReviewStep(review, 3).substr(0, 3), "3. ");
+    EXPECT_TRUE(words::ReviewStep(review, 3).ends_with(": 7 → 6, стъпка от готовото решение"));
+    EXPECT_EQ(words::ReviewRowCaption(review, 3),
+              "Редът след действие 3 (до подреждане: 6 хода); отбелязана е двойката, "
+              "преместена от готовото решение:");
+    EXPECT_EQ(words::ReviewRowCaption(review, 2), "Редът след действие 2 (до подреждане: 7 хода):");
 }
 
 TEST(Words, StatisticsSetGamesWonBySolutionStepsApart) {

@@ -9,6 +9,8 @@
 #include <QProxyStyle>
 #include <QWidget>
 
+#include "toolkit_translator.h"
+
 namespace quillot {
 namespace {
 
@@ -79,6 +81,8 @@ void SetStyleZoom(int percent) {
 
 std::unique_ptr<QTranslator> PrepareApplication() {
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLOT_VERSION));
+    // The menu entry's name, which desktop shells match the window with (on Wayland its id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("bg.quillot.Quillot"));
     QApplication::setStyle(new GameStyle);
     // Every text box lays out its first, empty page in the application's font before it takes
     // the window's; in the game's face that costs nothing, in the platform's it costs a font
@@ -89,12 +93,15 @@ std::unique_ptr<QTranslator> PrepareApplication() {
     QGuiApplication::setFont(SerifFont(12));
     QApplication::setFont(menus, "QMenu");
     QApplication::setFont(tips, "QTipLabel");
-    // Qt's own texts (the text boxes' context menus, key names) in Bulgarian, when installed.
+    // Qt's own texts (the text boxes' context menus, key names) in Bulgarian: Qt's, when they
+    // are installed, and the game's own for those it shows.
     auto qtTexts = std::make_unique<QTranslator>();
     if (qtTexts->load(QLocale(QLocale::Bulgarian), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(qtTexts.get());
     }
+    // The game's own, installed last so that they are asked first.
+    QApplication::installTranslator(new ToolkitTranslator(QCoreApplication::instance()));
     return qtTexts;
 }
 

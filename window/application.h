@@ -11,9 +11,9 @@ namespace quillot {
 // The game's face at that size: Times New Roman, or else the face made to its metrics.
 QFont SerifFont(qreal points);
 
-// Sets the game's version on the application, installs Qt's own texts in Bulgarian (when
-// installed), the game's style and its face as the application's font; Qt's context menus and
-// tooltips keep the platform's. Call once, after the QApplication exists and before any
+// Sets the game's version and menu entry's name on the application, installs Qt's own texts
+// in Bulgarian (Qt's when installed, and the game's own for those it shows), the game's style
+// and its face as the application's font; Qt's context menus and tooltips keep the platform's. Call once, after the QApplication exists and before any
 // window; keep the returned translator as long as the application.
 std::unique_ptr<QTranslator> PrepareApplication();
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "geometry.h"
 #include "qt_text.h"
 #include "words.h"
 
@@ -26,6 +27,7 @@ const QColor GridColour(225, 225, 225);
 
 // The values the text alternative reads out one by one; the rest it sums up.
 constexpr int DescribedValues = 200;
+// The marks at 100%, in device-independent pixels; they grow with the zoom.
 constexpr double MarkWidth = 7.0;
 constexpr double LineWidth = 2.5;
 constexpr double RingRadius = 7.5;
@@ -104,10 +106,10 @@ DistanceChart::Frame DistanceChart::Framed() const {
     const double line = metrics.height();
     Frame frame;
     frame.lastStep = LastStep();
-    const double labels = metrics.horizontalAdvance(QStringLiteral("00")) + 12;
-    const double right = metrics.horizontalAdvance(QString::number(frame.lastStep)) / 2 + 8;
-    const double top = 2 * line + 20;
-    const double bottom = 2 * line + 12;
+    const double labels = metrics.horizontalAdvance(QStringLiteral("00")) + Px(12);
+    const double right = metrics.horizontalAdvance(QString::number(frame.lastStep)) / 2 + Px(8);
+    const double top = 2 * line + Px(20);
+    const double bottom = 2 * line + Px(12);
     frame.plot = QRectF(labels, top, std::max(1.0, width() - labels - right),
                         std::max(1.0, height() - top - bottom));
     const int largest = review_ != nullptr ? std::max(1, review_->largest) : 1;
@@ -129,12 +131,24 @@ QPointF DistanceChart::PointOf(int step, int distance) const {
     return Framed().Point(step, distance);
 }
 
-QSize DistanceChart::sizeHint() const {
-    return QSize(680, 300);
+void DistanceChart::SetZoom(int percent) {
+    zoom_ = percent;
+    updateGeometry();
+    update();
 }
 
+double DistanceChart::Px(double pixels) const {
+    return pixels * zoom_ / 100.0;
+}
+
+QSize DistanceChart::sizeHint() const {
+    return ToQSize(geometry::Scaled({680, 300}, zoom_));
+}
+
+// The legend, the axes' labels and a plot a few lines high, at the font of the zoom.
 QSize DistanceChart::minimumSizeHint() const {
-    return QSize(560, 220);
+    const QFontMetrics metrics(font());
+    return QSize(metrics.averageCharWidth() * 50, metrics.height() * 9);
 }
 
 void DistanceChart::paintEvent(QPaintEvent*) {
@@ -147,66 +161,69 @@ void DistanceChart::paintEvent(QPaintEvent*) {
     DrawAxes(painter, frame);
     if (review_ != nullptr && review_->Steps() > 0) {
         painter.save();
-        painter.setClipRect(plot.adjusted(-RingRadius - 2, -RingRadius - 2, RingRadius + 2, 2));
+        const double ring = Px(RingRadius + 2);
+        painter.setClipRect(plot.adjusted(-ring, -ring, ring, Px(2)));
         // The shortest path, from the starting distance down to 0.
         const int start = review_->Start();
-        painter.setPen(Cosmetic(painter, IdealColour, 2, Qt::DashLine));
+        painter.setPen(Cosmetic(painter, IdealColour, Px(2), Qt::DashLine));
         painter.drawLine(frame.Point(0, start), frame.Point(start, 0));
         if (chosen_ >= 0) {
-            painter.setPen(Cosmetic(painter, ChosenColour, 1, Qt::DashLine));
+            painter.setPen(Cosmetic(painter, ChosenColour, Px(1), Qt::DashLine));
             const double x = frame.Point(chosen_, 0).x();
             painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         }
         // Mistakes too many to tell apart are drawn smaller and under the line, which stays
         // readable; a few are drawn large over it.
-        const bool crowded = review_->mistakes * MarkWidth > 2 * plot.width();
-        if (crowded) DrawMistakes(painter, frame, MarkWidth / 2);
+        const bool crowded = review_->mistakes * Px(MarkWidth) > 2 * plot.width();
+        if (crowded) DrawMistakes(painter, frame, Px(MarkWidth) / 2);
         DrawDistances(painter, frame);
-        if (!crowded) DrawMistakes(painter, frame, MarkWidth);
+        if (!crowded) DrawMistakes(painter, frame, Px(MarkWidth));
         DrawFirstMistake(painter, frame);
         painter.restore();
         if (chosen_ >= 0) {
             // A small arrow over the plot points down at the chosen step's line.
             const double x = frame.Point(chosen_, 0).x();
-            const std::array arrow{QPointF(x - 5, plot.top() - 8), QPointF(x + 5, plot.top() - 8),
-                                   QPointF(x, plot.top() - 1)};
+            const std::array arrow{QPointF(x - Px(5), plot.top() - Px(8)),
+                                   QPointF(x + Px(5), plot.top() - Px(8)),
+                                   QPointF(x, plot.top() - Px(1))};
             painter.setPen(Qt::NoPen);
             painter.setBrush(ChosenColour.darker(150));
             painter.drawPolygon(arrow.data(), static_cast<int>(arrow.size()));
         }
     }
     if (hasFocus()) {
-        painter.setPen(Cosmetic(painter, palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.setPen(Cosmetic(painter, palette().color(QPalette::Highlight), Px(1), Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+        const double inset = Px(1.5);
+        painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
     }
 }
 
 void DistanceChart::DrawLegend(QPainter& painter) const {
     const QFontMetricsF metrics(font());
-    const double middle = 6 + metrics.height() / 2;
-    double x = 8;
+    const double middle = Px(6) + metrics.height() / 2;
+    double x = Px(8);
     const auto label = [&](const QString& text) {
         painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(QPointF(x, 6 + metrics.ascent()), text);
-        x += metrics.horizontalAdvance(text) + 18;
+        painter.drawText(QPointF(x, Px(6) + metrics.ascent()), text);
+        x += metrics.horizontalAdvance(text) + Px(18);
     };
-    painter.setPen(Cosmetic(painter, DistanceColour, LineWidth));
-    painter.drawLine(QPointF(x, middle), QPointF(x + 22, middle));
-    x += 28;
+    painter.setPen(Cosmetic(painter, DistanceColour, Px(LineWidth)));
+    painter.drawLine(QPointF(x, middle), QPointF(x + Px(22), middle));
+    x += Px(28);
     label(Words(words::ChartDistance));
-    painter.setPen(Cosmetic(painter, IdealColour, 2, Qt::DashLine));
-    painter.drawLine(QPointF(x, middle), QPointF(x + 22, middle));
-    x += 28;
+    painter.setPen(Cosmetic(painter, IdealColour, Px(2), Qt::DashLine));
+    painter.drawLine(QPointF(x, middle), QPointF(x + Px(22), middle));
+    x += Px(28);
     label(Words(words::ChartShortest));
-    painter.setPen(Cosmetic(painter, MistakeColour, MarkWidth));
-    painter.drawPoint(QPointF(x + 4, middle));
-    x += 14;
+    painter.setPen(Cosmetic(painter, MistakeColour, Px(MarkWidth)));
+    painter.drawPoint(QPointF(x + Px(4), middle));
+    x += Px(14);
     label(Words(words::ChartMistake));
-    painter.setPen(Cosmetic(painter, FirstMistakeColour, 2));
+    painter.setPen(Cosmetic(painter, FirstMistakeColour, Px(2)));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QPointF(x + 7, middle), RingRadius - 1, RingRadius - 1);
-    x += 20;
+    painter.drawEllipse(QPointF(x + Px(7), middle), Px(RingRadius - 1), Px(RingRadius - 1));
+    x += Px(20);
     label(Words(words::ChartFirstMistake));
 }
 
@@ -218,35 +235,35 @@ void DistanceChart::DrawAxes(QPainter& painter, const Frame& frame) const {
     const int distanceStep = TickStep(top, plot.height(), 1.5 * metrics.height());
     for (int d = 0; d <= top; d += distanceStep) {
         const double y = frame.Point(0, d).y();
-        painter.setPen(Cosmetic(painter, GridColour, 1));
+        painter.setPen(Cosmetic(painter, GridColour, Px(1)));
         if (d > 0) painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(text);
         const QString number = QString::number(d);
-        painter.drawText(QPointF(plot.left() - 6 - metrics.horizontalAdvance(number),
+        painter.drawText(QPointF(plot.left() - Px(6) - metrics.horizontalAdvance(number),
                                  y + metrics.ascent() / 2 - 1),
                          number);
     }
     const int last = frame.lastStep;
     const double labelWidth = metrics.horizontalAdvance(QString::number(last));
-    const int pressStep = TickStep(last, plot.width(), labelWidth + 16);
+    const int pressStep = TickStep(last, plot.width(), labelWidth + Px(16));
     for (int s = 0; s <= last; s += pressStep) {
         const double x = frame.Point(s, 0).x();
-        painter.setPen(Cosmetic(painter, text, 1));
-        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
+        painter.setPen(Cosmetic(painter, text, Px(1)));
+        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + Px(4)));
         const QString number = QString::number(s);
         painter.setPen(text);
         painter.drawText(QPointF(x - metrics.horizontalAdvance(number) / 2,
-                                 plot.bottom() + 5 + metrics.ascent()),
+                                 plot.bottom() + Px(5) + metrics.ascent()),
                          number);
     }
-    painter.setPen(Cosmetic(painter, text, 1));
+    painter.setPen(Cosmetic(painter, text, Px(1)));
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.setPen(text);
-    painter.drawText(QPointF(4, plot.top() - 12), Words(words::ChartDistanceAxis));
+    painter.drawText(QPointF(Px(4), plot.top() - Px(12)), Words(words::ChartDistanceAxis));
     const QString presses = Words(words::ChartStepAxis);
     painter.drawText(QPointF(plot.center().x() - metrics.horizontalAdvance(presses) / 2,
-                             plot.bottom() + 8 + metrics.height() + metrics.ascent()),
+                             plot.bottom() + Px(8) + metrics.height() + metrics.ascent()),
                      presses);
 }
 
@@ -261,7 +278,7 @@ void DistanceChart::DrawDistances(QPainter& painter, const Frame& frame) const {
         for (int step = 0; step < review_->Steps(); ++step) {
             line.append(frame.Point(step, distances[static_cast<std::size_t>(step)]));
         }
-        painter.setPen(Cosmetic(painter, DistanceColour, LineWidth));
+        painter.setPen(Cosmetic(painter, DistanceColour, Px(LineWidth)));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolyline(line);
         return;
@@ -275,8 +292,8 @@ void DistanceChart::DrawDistances(QPainter& painter, const Frame& frame) const {
     bars.reserve(static_cast<qsizetype>(spans.size()));
     int previous = spans.front().first;
     for (const ColumnSpan& span : spans) {
-        const double high = y(std::max(span.high, previous)) - LineWidth / 2;
-        const double low = y(std::min(span.low, previous)) + LineWidth / 2;
+        const double high = y(std::max(span.high, previous)) - Px(LineWidth) / 2;
+        const double low = y(std::min(span.low, previous)) + Px(LineWidth) / 2;
         bars.append(QRectF(plot.left() + span.column / ratio, high, 1 / ratio, low - high));
         previous = span.last;
     }
@@ -309,9 +326,10 @@ void DistanceChart::DrawMistakes(QPainter& painter, const Frame& frame, double d
         onMark.setBrush(MistakeColour);
         onMark.drawEllipse(centre, diameter / 2, diameter / 2);
     }
-    for (std::size_t i = 0; i < review_->presses.size(); ++i) {
-        const PressRecord& press = review_->presses[i];
-        if (press.Judged() != Verdict::Mistake) continue;
+    for (std::size_t i = 0; i < review_->actions.size(); ++i) {
+        const GameAction& action = review_->actions[i];
+        if (action.Judged() != Verdict::Mistake) continue;
+        const PressRecord& press = action.press;
         const auto step = static_cast<std::int64_t>(i) + 1;
         const auto bucket =
             static_cast<std::size_t>(std::min<std::int64_t>(buckets - 1, step * buckets / last));
@@ -329,16 +347,17 @@ void DistanceChart::DrawFirstMistake(QPainter& painter, const Frame& frame) cons
     const QRectF& plot = frame.plot;
     const int first = *review_->firstMistake;
     const QPointF at = frame.Point(first, review_->distances[static_cast<std::size_t>(first)]);
-    painter.setPen(Cosmetic(painter, FirstMistakeColour, 2));
+    const double ring = Px(RingRadius);
+    painter.setPen(Cosmetic(painter, FirstMistakeColour, Px(2)));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(at, RingRadius, RingRadius);
+    painter.drawEllipse(at, ring, ring);
     const QFontMetricsF metrics(font());
     const QString text = Words(words::ChartFirstMistake);
     const double width = metrics.horizontalAdvance(text);
-    double x = at.x() + RingRadius + 3;
-    if (x + width > plot.right()) x = at.x() - RingRadius - 3 - width;
-    double y = at.y() - RingRadius;
-    if (y - metrics.ascent() < plot.top()) y = at.y() + RingRadius + metrics.ascent();
+    double x = at.x() + ring + Px(3);
+    if (x + width > plot.right()) x = at.x() - ring - Px(3) - width;
+    double y = at.y() - ring;
+    if (y - metrics.ascent() < plot.top()) y = at.y() + ring + metrics.ascent();
     painter.drawText(QPointF(x, y), text);
 }
 

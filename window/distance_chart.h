@@ -37,9 +37,13 @@ class DistanceChart final : public QWidget {
   public:
     explicit DistanceChart(QWidget* parent);
 
+    // The zoom step in percent: the marks, lines and spaces grow with it; the fonts are the
+    // widget's.
+    void SetZoom(int percent);
+    int Zoom() const { return zoom_; }
     // Shows the review; it must stay alive and unchanged until the next call.
     void Show(const GameReview& review);
-    // Marks a step (0 the start, n after press n) with a vertical line; -1 for none.
+    // Marks a step (0 the start, n after action n) with a vertical line; -1 for none.
     void Choose(int step);
     int Chosen() const { return chosen_; }
 
@@ -47,7 +51,7 @@ class DistanceChart final : public QWidget {
     // device-independent pixels.
     QRectF PlotArea() const;
     QPointF PointOf(int step, int distance) const;
-    // The step drawn last at the right edge: the last press, or the end of the shortest path
+    // The step drawn last at the right edge: the last action, or the end of the shortest path
     // when that lies further.
     int LastStep() const;
     int TopDistance() const;
@@ -85,9 +89,12 @@ class DistanceChart final : public QWidget {
     void DrawMistakes(QPainter& painter, const Frame& frame, double diameter) const;
     void DrawFirstMistake(QPainter& painter, const Frame& frame) const;
     int StepAt(double x) const;
+    // A length of the chart at 100% at the zoom.
+    double Px(double pixels) const;
 
     const GameReview* review_ = nullptr;
     int chosen_ = -1;
+    int zoom_ = 100;
 };
 
 }  // namespace quillot

@@ -6,12 +6,16 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 
+#include "application.h"
 #include "candy_label.h"
 #include "distance_chart.h"
+#include "geometry.h"
 #include "qt_text.h"
+#include "screen_place.h"
 #include "words.h"
 
 namespace quillot {
@@ -19,23 +23,32 @@ namespace quillot {
 namespace {
 
 const QColor MistakeText(170, 0, 0);
+const QColor TakenBackText(125, 125, 125);
+const QColor TakenBackMistakeText(205, 120, 120);
 
-QFont CandyFont() {
-    QFont font(QStringLiteral("Times New Roman"), 24);
-    font.setStyleHint(QFont::Serif);
-    return font;
+// The window's size at 100%.
+constexpr geometry::Size ReviewSize{760, 720};
+
+// The frame's width and height beyond the window's own size: this window's once it has a
+// frame, else its parent's.
+QSize FrameExtra(const QWidget& window) {
+    const QWidget* framed = &window;
+    if (window.frameGeometry().size() == window.size() && window.parentWidget() != nullptr) {
+        framed = window.parentWidget()->window();
+    }
+    return framed->frameGeometry().size() - framed->size();
 }
 
 }  // namespace
 
 // The steps of a review as list rows, each text made when the view asks for it, so that a
-// game of thousands of presses opens as fast as a short one.
+// game of thousands of actions opens as fast as a short one. The line the game stands on is
+// in the view's colours; what was taken back is grey and in italics, the mistakes red and the
+// first of them bold.
 class ReviewModel final : public QAbstractListModel {
   public:
-    ReviewModel(const GameReview& review, QFont font, QObject* parent)
-        : QAbstractListModel(parent), review_(review), bold_(std::move(font)) {
-        bold_.setBold(true);
-    }
+    ReviewModel(const GameReview& review, const QWidget& view, QObject* parent)
+        : QAbstractListModel(parent), review_(review), view_(view) {}
 
     // The review changes between the two.
     void BeginChange() { beginResetModel(); }
@@ -48,18 +61,21 @@ class ReviewModel final : public QAbstractListModel {
     QVariant data(const QModelIndex& index, int role) const override {
         const int step = index.row();
         if (!index.isValid() || step >= review_.Steps()) return {};
+        const bool onLine = review_.OnLine(step);
         switch (role) {
             case Qt::DisplayRole:
             case Qt::AccessibleTextRole:
                 return Words(words::ReviewStep(review_, step));
-            case Qt::FontRole:
-                if (review_.firstMistake == step) return bold_;
-                break;
+            case Qt::FontRole: {
+                if (onLine && review_.firstMistake != step) break;
+                QFont font = view_.font();
+                font.setBold(review_.firstMistake == step);
+                font.setItalic(!onLine);
+                return font;
+            }
             case Qt::ForegroundRole:
-                if (step > 0 && review_.presses[static_cast<std::size_t>(step - 1)].Judged() ==
-                                    Verdict::Mistake) {
-                    return MistakeText;
-                }
+                if (review_.Mistake(step)) return onLine ? MistakeText : TakenBackMistakeText;
+                if (!onLine) return TakenBackText;
                 break;
             default:
                 break;
@@ -69,7 +85,7 @@ class ReviewModel final : public QAbstractListModel {
 
   private:
     const GameReview& review_;
-    QFont bold_;
+    const QWidget& view_;
 };
 
 ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
@@ -90,18 +106,12 @@ ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
     strip_ = new QWidget(this);
     strip_->setObjectName(QStringLiteral("ReviewRow"));
     strip_->setAccessibleName(Words(words::ReviewRow));
-    const QFont candyFont = CandyFont();
-    constexpr int CandyWidth = 27;
-    constexpr int CandyHeight = 40;
     for (int i = 0; i < MaxRowSize; ++i) {
         auto* candy = new CandyLabel(i, strip_);
         candy->setObjectName(QStringLiteral("ReviewCandy_%1").arg(i));
-        candy->setFont(candyFont);
-        candy->setGeometry(i * CandyWidth, 0, CandyWidth, CandyHeight);
         candy->hide();
         candies_[static_cast<std::size_t>(i)] = candy;
     }
-    strip_->setFixedSize(MaxRowSize * CandyWidth, CandyHeight);
 
     auto* hint = new QLabel(Words(words::ReviewHelp), this);
     hint->setWordWrap(true);
@@ -112,7 +122,7 @@ ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
     list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    model_ = new ReviewModel(review_, list_->font(), this);
+    model_ = new ReviewModel(review_, *list_, this);
     list_->setModel(model_);
     connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
@@ -140,7 +150,7 @@ ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
 
     Refresh();
     list_->setFocus(Qt::OtherFocusReason);
-    resize(760, 720);
+    SetZoom(zoom_);
 }
 
 ReviewWindow::~ReviewWindow() {
@@ -151,13 +161,12 @@ ReviewWindow::~ReviewWindow() {
 
 void ReviewWindow::Refresh() {
     const bool atEnd = chosen_ >= 0 && chosen_ == review_.Steps() - 1;
-    const std::span<const Snapshot> history = session_.Game().History();
-    std::string startingRow = history.empty() ? std::string() : history.front().row;
-    const bool newGame = chosen_ < 0 || startingRow != startingRow_;
 
     model_->BeginChange();
     review_ = ReviewOf(session_);
     model_->EndChange();
+    std::string startingRow = review_.RowAt(0);
+    const bool newGame = chosen_ < 0 || startingRow != startingRow_;
     startingRow_ = std::move(startingRow);
     chart_->Show(review_);
     ShowSummary();
@@ -190,35 +199,73 @@ void ReviewWindow::ShowSummary() {
 }
 
 void ReviewWindow::ShowRow() {
-    const std::span<const Snapshot> history = session_.Game().History();
-    const bool known = chosen_ >= 0 && static_cast<std::size_t>(chosen_) < history.size();
-    const std::string_view row =
-        known ? std::string_view(history[static_cast<std::size_t>(chosen_)].row)
-              : std::string_view();
+    const std::string row = review_.RowAt(chosen_);
+    // A solution step's pair carries the pick mark where it landed.
+    const std::optional<int> marked = review_.MarkedPair(chosen_);
     for (std::size_t i = 0; i < candies_.size(); ++i) {
         CandyLabel* candy = candies_[i];
         if (i >= row.size()) {
             candy->hide();
             continue;
         }
-        candy->Show(row[i], row[i] == '0' ? DarkFace : LightFace, false);
+        const auto at = static_cast<int>(i);
+        const bool picked = marked && (at == *marked || at == *marked + 1);
+        candy->Show(row[i], row[i] == '0' ? DarkFace : LightFace, picked);
         candy->show();
     }
-    rowCaption_->setText(known ? Words(words::ReviewRowCaption(review_, chosen_)) : QString());
-    strip_->setAccessibleDescription(QString::fromStdString(std::string(row)));
+    rowCaption_->setText(Words(words::ReviewRowCaption(review_, chosen_)));
+    strip_->setAccessibleDescription(QString::fromStdString(row));
 }
 
-ReviewWindow* ShowReview(QWidget* parent, const GameSession& session) {
+void ReviewWindow::SetZoom(int percent) {
+    zoom_ = percent;
+    // A window of its own takes no font from the game's; it shows the game's face.
+    setFont(SerifFont(geometry::Points(geometry::WindowPoints, percent)));
+    const QFont candyFont = SerifFont(geometry::Points(geometry::CandyPoints, percent));
+    // The candies as the game window places them, from the left edge of the strip.
+    const int left = geometry::PixelRect(geometry::CandyPlace(0), percent).left;
+    geometry::Rect place{};
+    for (int i = 0; i < MaxRowSize; ++i) {
+        place = geometry::PixelRect(geometry::CandyPlace(i), percent);
+        place.left -= left;
+        place.top = 0;
+        CandyLabel* candy = candies_[static_cast<std::size_t>(i)];
+        candy->setFont(candyFont);
+        candy->setGeometry(ToQRect(place));
+    }
+    strip_->setFixedSize(place.left + place.width, place.height);
+    chart_->SetZoom(percent);
+    // The minimum size of the step before must not hold the new size back.
+    layout()->invalidate();
+    layout()->activate();
+    FitOnScreen();
+}
+
+void ReviewWindow::FitOnScreen() {
+    const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
+    if (screen == nullptr) return;
+    const QRect available = screen->availableGeometry();
+    const QSize extra = FrameExtra(*this);
+    resize(ToQSize(geometry::Scaled(ReviewSize, zoom_)).boundedTo(available.size() - extra));
+    if (isVisible()) move(KeepInside(QRect(pos(), size() + extra), available));
+}
+
+void ReviewWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The frame is known once the window is shown.
+    FitOnScreen();
+}
+
+ReviewWindow* ShowReview(QWidget* parent, const GameSession& session, int zoom) {
     ReviewWindow* review =
         parent != nullptr ? parent->findChild<ReviewWindow*>(QString(), Qt::FindDirectChildrenOnly)
                           : nullptr;
     if (review == nullptr) {
         review = new ReviewWindow(session, parent);
-        // A window of its own takes no font from the game's; it shows the game's face.
-        if (parent != nullptr) review->setFont(parent->font());
     } else {
         review->Refresh();
     }
+    if (review->Zoom() != zoom) review->SetZoom(zoom);
     review->show();
     review->raise();
     review->activateWindow();

@@ -1,5 +1,6 @@
 // The review of a game, in a window of its own: the chart of the distances, the list of the
-// presses with their verdicts, and the row as it was at the step chosen in either.
+// game's actions with their verdicts and help, the line the game stands on set apart from what
+// was taken back, and the row as it was at the step chosen in either. It follows the game's zoom.
 #pragma once
 
 #include <QDialog>
@@ -29,19 +30,30 @@ class ReviewWindow final : public QDialog {
     ~ReviewWindow() override;
 
     // Reads the session again. A step chosen stays chosen while it is still there, the last
-    // step stays the last one as presses come, and a new game starts at its first mistake.
+    // step stays the last one as actions come, and a new game starts at its first mistake.
     void Refresh();
     const GameReview& Review() const { return review_; }
 
-    // The step whose row is on show: 0 the starting row, n the row after press n.
+    // The step whose row is on show: 0 the starting row, n the row after action n.
     int ChosenStep() const { return chosen_; }
     // Shows step's row and selects it in the list and the chart; a step outside the review
     // changes nothing.
     void ChooseStep(int step);
 
+    // Takes the game's zoom step, one of geometry::ZoomSteps: the fonts, the row's candies, the
+    // chart's marks and the size, 760×720 pixels at 100% scaled, all of it inside the screen's
+    // available area.
+    void SetZoom(int percent);
+    int Zoom() const { return zoom_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void ShowSummary();
     void ShowRow();
+    // The size of the zoom within the screen's room, and the frame moved inside it.
+    void FitOnScreen();
     // The step a new game opens at: its first mistake, or else its last step.
     int FirstStepToShow() const;
 
@@ -49,6 +61,7 @@ class ReviewWindow final : public QDialog {
     GameReview review_;
     std::string startingRow_;
     int chosen_ = -1;
+    int zoom_ = 100;
 
     QLabel* summary_ = nullptr;
     DistanceChart* chart_ = nullptr;
@@ -60,8 +73,9 @@ class ReviewWindow final : public QDialog {
     QPushButton* close_ = nullptr;
 };
 
-// Opens the review of the session as a window over parent, or brings up the one already
-// open there and refreshes it. The window stays the parent's until the parent goes.
-ReviewWindow* ShowReview(QWidget* parent, const GameSession& session);
+// Opens the review of the session as a window over parent at the zoom step, or brings up the
+// one already open there, refreshed and at that step. The window stays the parent's until the
+// parent goes.
+ReviewWindow* ShowReview(QWidget* parent, const GameSession& session, int zoom = 100);
 
 }  // namespace quillot
