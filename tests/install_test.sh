@@ -6,9 +6,14 @@ build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
+# The folders the build was configured with, under the prefix: bin and lib/quillot by default,
+# games and lib/<triplet>/quillot in the Debian package.
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+bindir=$(cached CMAKE_INSTALL_BINDIR)
+libdir=$(cached QUILLOT_PRIVATE_LIBDIR)
 
 status=0
-for f in bin/quillot bin/quillot-solve \
+for f in "$bindir/quillot" "$bindir/quillot-solve" \
          share/man/man6/quillot.6 share/man/man6/quillot-solve.6 \
          share/applications/bg.quillot.Quillot.desktop \
          share/metainfo/bg.quillot.Quillot.metainfo.xml \
@@ -17,23 +22,22 @@ for f in bin/quillot bin/quillot-solve \
          share/icons/hicolor/64x64/apps/bg.quillot.Quillot.png; do
   [ -e "$prefix/$f" ] || { echo "missing: $f"; status=1; }
 done
-[ -x "$prefix/bin/quillot" ] || { echo "bin/quillot is not executable"; status=1; }
+[ -x "$prefix/$bindir/quillot" ] || { echo "$bindir/quillot is not executable"; status=1; }
 # The solver's table is installed once, in the private library both programs load from the
 # installed tree (whatever the prefix), never from the build's.
-libdir=$(sed -n 's/^QUILLOT_PRIVATE_LIBDIR:INTERNAL=//p' "$build/CMakeCache.txt")
 table=$prefix/$libdir/libquillot-solver-table.so
 [ -f "$table" ] || { echo "missing: $libdir/libquillot-solver-table.so"; status=1; }
 # (the table is 11 MB; without it a program's text and read-only data are well under 4 MB)
-large=$(cd "$prefix" && size bin/quillot bin/quillot-solve "$libdir/libquillot-solver-table.so" |
+large=$(cd "$prefix" && size "$bindir/quillot" "$bindir/quillot-solve" "$libdir/libquillot-solver-table.so" |
         awk 'NR > 1 && $1 > 4 * 1024 * 1024 { print $6 }')
 [ "$large" = "$libdir/libquillot-solver-table.so" ] ||
   { echo "the table is not installed exactly once, in the library: ${large:-nowhere}"; status=1; }
 for program in quillot quillot-solve; do
-  found=$(ldd "$prefix/bin/$program" | sed -n 's/^\tlibquillot-solver-table\.so => \(.*\) (.*/\1/p')
+  found=$(ldd "$prefix/$bindir/$program" | sed -n 's/^\tlibquillot-solver-table\.so => \(.*\) (.*/\1/p')
   [ "$found" -ef "$table" ] ||
-    { echo "bin/$program loads the table from ${found:-nowhere}, not $table"; status=1; }
+    { echo "$bindir/$program loads the table from ${found:-nowhere}, not $table"; status=1; }
 done
-answer=$(echo 10101010101010101010101010 | "$prefix/bin/quillot-solve") || status=1
+answer=$(echo 10101010101010101010101010 | "$prefix/$bindir/quillot-solve") || status=1
 [ "$answer" = "10101010101010101010101010 18 1 L" ] ||
   { echo "the installed quillot-solve answers: $answer"; status=1; }
 # The 32x32 icon really is 32 by 32: a PNG's IHDR holds width and height at bytes 16..23.
@@ -43,8 +47,8 @@ desktop-file-validate "$prefix/share/applications/bg.quillot.Quillot.desktop" ||
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/bg.quillot.Quillot.metainfo.xml" || status=1
 # The entry launches what was installed, by its path under the prefix given at install time,
 # under the icon that was installed.
-grep -qx "Exec=$prefix/bin/quillot" "$prefix/share/applications/bg.quillot.Quillot.desktop" ||
-  { echo "the desktop entry does not start $prefix/bin/quillot"; status=1; }
+grep -qx "Exec=$prefix/$bindir/quillot" "$prefix/share/applications/bg.quillot.Quillot.desktop" ||
+  { echo "the desktop entry does not start $prefix/$bindir/quillot"; status=1; }
 grep -qx 'Icon=bg.quillot.Quillot' "$prefix/share/applications/bg.quillot.Quillot.desktop" ||
   status=1
 [ $status -eq 0 ] && echo "install tree ok"
