@@ -23,17 +23,19 @@ for f in "$bindir/quillot" "$bindir/quillot-solve" \
   [ -e "$prefix/$f" ] || { echo "missing: $f"; status=1; }
 done
 [ -x "$prefix/$bindir/quillot" ] || { echo "$bindir/quillot is not executable"; status=1; }
-# The solver's table is installed once, in the private library both programs load from the
-# installed tree (whatever the prefix), never from the build's.
-table=$prefix/$libdir/libquillot-solver-table.so
-[ -f "$table" ] || { echo "missing: $libdir/libquillot-solver-table.so"; status=1; }
-# (the table is 11 MB; without it a program's text and read-only data are well under 4 MB)
-large=$(cd "$prefix" && size "$bindir/quillot" "$bindir/quillot-solve" "$libdir/libquillot-solver-table.so" |
+# The solver's table is installed once, in the private library (named by the release, with no
+# link name beside it) that both programs load from the installed tree, whatever the prefix,
+# never from the build's. The table is 11 MB; without it a program's text is well under 4 MB.
+tables=$(cd "$prefix" && ls -d "$libdir"/* 2>/dev/null || true)
+[[ $tables =~ ^$libdir/libquillot-solver-table\.so\.[0-9.]+$ ]] ||
+  { echo "not one versioned library in $libdir: ${tables:-none}"; status=1; }
+table=$prefix/$tables
+large=$(cd "$prefix" && size "$bindir/quillot" "$bindir/quillot-solve" "$tables" |
         awk 'NR > 1 && $1 > 4 * 1024 * 1024 { print $6 }')
-[ "$large" = "$libdir/libquillot-solver-table.so" ] ||
+[ "$large" = "$tables" ] ||
   { echo "the table is not installed exactly once, in the library: ${large:-nowhere}"; status=1; }
 for program in quillot quillot-solve; do
-  found=$(ldd "$prefix/$bindir/$program" | sed -n 's/^\tlibquillot-solver-table\.so => \(.*\) (.*/\1/p')
+  found=$(ldd "$prefix/$bindir/$program" | sed -n 's/^\tlibquillot-solver-table\.so[.0-9]* => \(.*\) (.*/\1/p')
   [ "$found" -ef "$table" ] ||
     { echo "$bindir/$program loads the table from ${found:-nowhere}, not $table"; status=1; }
 done
