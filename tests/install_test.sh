@@ -11,6 +11,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 bindir=$(cached CMAKE_INSTALL_BINDIR)
 libdir=$(cached QUILLOT_PRIVATE_LIBDIR)
+[ -n "$bindir" ] && [ -n "$libdir" ] || { echo "$build names no bin or private library folder"; exit 1; }
 
 status=0
 for f in "$bindir/quillot" "$bindir/quillot-solve" \
@@ -25,13 +26,14 @@ done
 [ -x "$prefix/$bindir/quillot" ] || { echo "$bindir/quillot is not executable"; status=1; }
 # The solver's table is installed once, in the private library (named by the release, with no
 # link name beside it) that both programs load from the installed tree, whatever the prefix,
-# never from the build's. The table is 11 MB; without it a program's text is well under 4 MB.
+# never from the build's. A file that held the table would have at least its size in text.
 tables=$(cd "$prefix" && ls -d "$libdir"/* 2>/dev/null || true)
 [[ $tables =~ ^$libdir/libquillot-solver-table\.so\.[0-9.]+$ ]] ||
   { echo "not one versioned library in $libdir: ${tables:-none}"; status=1; }
 table=$prefix/$tables
+table_size=$(stat -c %s "$build/model/solver_table.bin")
 large=$(cd "$prefix" && size "$bindir/quillot" "$bindir/quillot-solve" "$tables" |
-        awk 'NR > 1 && $1 > 4 * 1024 * 1024 { print $6 }')
+        awk -v table="$table_size" 'NR > 1 && $1 >= table { print $6 }')
 [ "$large" = "$tables" ] ||
   { echo "the table is not installed exactly once, in the library: ${large:-nowhere}"; status=1; }
 for program in quillot quillot-solve; do
