@@ -3,6 +3,9 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
+WEB_BUILD ?= build-web
+# Debian's emscripten and its output run in Debian's node, whatever node comes first on PATH.
+WEB_ENV = NODE_PATH=/usr/share/nodejs EM_NODE_JS=/usr/bin/node
 FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
@@ -10,7 +13,7 @@ CMAKE_FLAGS ?=
 
 DEB_OUT ?= ..
 
-.PHONY: all deps configure build run test test-sanitize fuzz-build fuzz install deb clean
+.PHONY: all deps configure build run test test-sanitize fuzz-build fuzz web install deb clean
 
 all: build
 
@@ -32,7 +35,7 @@ run:
 	cmake --build $(BUILD) -j $(JOBS) --target quillot
 	$(BUILD)/app/quillot
 
-test: build fuzz-build
+test: build fuzz-build web
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS)
 
@@ -52,12 +55,23 @@ fuzz-build: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 # Longer runs, FUZZ_SECONDS each, growing a corpus under $(FUZZ_BUILD) from the seeds in the repo.
+# A game or a file of rows of 512 bytes holds hundreds of actions or lines: longer inputs only
+# slow the search down; a typed row is read whole, as long as it comes.
 fuzz: fuzz-build
-	@for name in game row_text solve_line; do \
-	  mkdir -p $(FUZZ_BUILD)/corpus/$$name && \
-	  $(FUZZ_BUILD)/tests/fuzz/$${name}_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	@for target in game:512 row_text:4096 solve_line:512; do \
+	  name=$${target%%:*} && mkdir -p $(FUZZ_BUILD)/corpus/$$name && \
+	  $(FUZZ_BUILD)/tests/fuzz/$${name}_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=$${target#*:} \
 	    -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$name tests/fuzz/corpus/$$name || exit 1; \
 	done
+
+# The browser page $(BUILD)/web/quillot.html: one file holding the game compiled to WebAssembly
+# with emscripten, to be opened from a USB stick or a web server.
+web:
+	@scripts/install-deps web
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DQUILLOT_WEB=ON -DCMAKE_BUILD_TYPE=Release \
+	  -DQUILLOT_PYTHON=/usr/bin/python3 \
+	  -DQUILLOT_PAGE_DIR=$(CURDIR)/$(BUILD)/web $(CMAKE_FLAGS)
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 
 # Installs the game as a desktop program under PREFIX (bin/, the manual pages, the menu entry,
 # the hicolor icon theme, share/metainfo/); DESTDIR is honoured for packaging.
@@ -74,4 +88,4 @@ deb:
 	  lintian --fail-on error,warning --info $(DEB_OUT)/quillot_$${v}_$$a.changes
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

@@ -11,7 +11,13 @@ second connection pings the main window (_NET_WM_PING, which the toolkit answers
 loop) every 5 ms; the longest wait for an answer is the longest event gap. Peak memory is VmHWM
 from /proc: the peak so far.
 
-usage: row_paste.py QUILLOT [MEGABYTES] [--target=X_TARGET]
+With --drop the text comes from another program's drag instead (tests/gui/x_source.py, which
+serves it in pieces of 64 KiB as INCR): it is dropped onto the dialog's text box, and the
+figures are taken until the dialog shows its reason. With --endless the clipboard's owner is
+x_source.py with a text that never ends: Ctrl+V, a second, Escape, and the share of a core
+that the game then uses, over the next seconds.
+
+usage: row_paste.py QUILLOT [MEGABYTES] [--target=X_TARGET | --drop | --endless]
        (under xvfb-run; needs xclip, xdotool, python3-xlib)"""
 
 import os
@@ -25,6 +31,10 @@ from Xlib import X, display, protocol
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts"))
 import xwd2png  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+X_SOURCE = os.path.join(HERE, "..", "tests", "gui", "x_source.py")
+DIALOG = "Въведете ред"  # the row dialog's title
 
 CLEAN_ENV = {k: v for k, v in os.environ.items()
              if k not in ("XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
@@ -113,7 +123,7 @@ def cpu_seconds(pid):
 
 def open_dialog(game):
     xdotool("key", "ctrl+e")
-    dialog = wait_until(lambda: visible_window("Въведи ред", game.pid), 10)
+    dialog = wait_until(lambda: visible_window(DIALOG, game.pid), 10)
     if dialog is None:
         raise SystemExit("the row dialog did not open")
     time.sleep(0.3)
@@ -134,25 +144,88 @@ def close_dialog(game):
     """Sends Escape; the time until the dialog is gone, or None."""
     sent = time.monotonic()
     xdotool("key", "Escape")
-    if wait_until(lambda: visible_window("Въведи ред", game.pid) is None, 300) is None:
+    if wait_until(lambda: visible_window(DIALOG, game.pid) is None, 300) is None:
         return None
     return time.monotonic() - sent
 
 
+def x_source(*options, text=b"1"):
+    source = subprocess.Popen(["/usr/bin/python3", X_SOURCE, *map(str, options)],
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    source.stdin.write(text)
+    source.stdin.close()
+    return source
+
+
+def report(game, pinger):
+    print(f"peak so far {memory(game.pid, 'VmHWM'):.1f} MiB, resident after "
+          f"{memory(game.pid, 'VmRSS'):.1f} MiB; longest event gap "
+          f"{pinger.longest * 1000:.0f} ms")
+
+
+def drop(game, pinger, megabytes):
+    """Drops the digits onto the text box and waits for the reason."""
+    dialog = open_dialog(game)
+    red = red_pixels(dialog)
+    print(f"{megabytes:g} MB of digits dragged by another program onto the text box")
+    print(f"before the drop: peak {memory(game.pid, 'VmHWM'):.1f} MiB, resident "
+          f"{memory(game.pid, 'VmRSS'):.1f} MiB")
+    pinger.longest = 0.0
+    start = time.monotonic()
+    source = x_source("--drop", dialog, "--times", int(megabytes * 1_000_000))
+    shown = wait_until(lambda: red_pixels(dialog) > red + 50, 120)
+    judged = time.monotonic() - start
+    print(f"the reason shown {judged * 1000:.0f} ms after the drag began" if shown
+          else "no reason shown within 120 s")
+    report(game, pinger)
+    source.wait(60)
+    close_dialog(game)
+
+
+def core_share(game, seconds):
+    used = cpu_seconds(game.pid)
+    time.sleep(seconds)
+    return (cpu_seconds(game.pid) - used) / seconds * 100
+
+
+def endless(game, pinger):
+    """Ctrl+V from an owner that never ends, Escape, and the game's work after it."""
+    owner = x_source("--clipboard", "--endless")
+    owner.stdout.readline()  # ready
+    try:
+        open_dialog(game)
+        print("an endless text on the clipboard")
+        print(f"before Ctrl+V: {core_share(game, 2):.0f}% of a core (answering the pings)")
+        xdotool("key", "ctrl+v")
+        time.sleep(1.0)
+        closed = close_dialog(game)
+        print(f"Ctrl+V, a second, Escape: the dialog "
+              f"{'closed' if closed is not None else 'still open'}")
+        for start, end in ((0, 2), (2, 5), (5, 10)):
+            print(f"{start}-{end} s after Escape: {core_share(game, end - start):.0f}% of a core")
+        report(game, pinger)
+    finally:
+        owner.terminate()
+        owner.wait(10)
+
+
 def main():
-    arguments = [a for a in sys.argv[1:] if not a.startswith("--target=")]
-    targets = [a.split("=", 1)[1] for a in sys.argv[1:] if a.startswith("--target=")]
+    options = [a for a in sys.argv[1:] if a.startswith("--")]
+    arguments = [a for a in sys.argv[1:] if not a.startswith("--")]
+    targets = [a.split("=", 1)[1] for a in options if a.startswith("--target=")]
     program = arguments[0]
     megabytes = float(arguments[1]) if len(arguments) > 1 else 50
     target = targets[0] if targets else "UTF8_STRING"
-    text = b"1" * int(megabytes * 1_000_000)
-    owner = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-t", target, "-i"],
-                             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                             stderr=subprocess.DEVNULL)
-    owner.stdin.write(text)
-    owner.stdin.close()
-    del text
-    time.sleep(0.5)  # xclip owns the clipboard once it has read all of its input
+    owner = None
+    if "--drop" not in options and "--endless" not in options:
+        text = b"1" * int(megabytes * 1_000_000)
+        owner = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-t", target,
+                                  "-i"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+        owner.stdin.write(text)
+        owner.stdin.close()
+        del text
+        time.sleep(0.5)  # xclip owns the clipboard once it has read all of its input
 
     game = subprocess.Popen([program], env=dict(CLEAN_ENV, QT_QPA_PLATFORM="xcb"))
     try:
@@ -163,62 +236,71 @@ def main():
         time.sleep(0.5)
         pinger = Pinger(window)
         pinger.start()
-
-        open_dialog(game)
-        print(f"{megabytes:g} MB of digits on the clipboard as {target}")
-        print(f"before the paste: peak {memory(game.pid, 'VmHWM'):.1f} MiB, resident "
-              f"{memory(game.pid, 'VmRSS'):.1f} MiB")
-        pinger.longest = 0.0
-        start = time.monotonic()
-        xdotool("key", "ctrl+v")
-        xdotool("key", "Return")
-        closed = close_dialog(game)
-        print(f"Ctrl+V, Enter, Escape: the dialog "
-              f"{'closed' if closed is not None else 'still open'} "
-              f"{(time.monotonic() - start) * 1000:.0f} ms after Ctrl+V")
-        time.sleep(0.5)
-        print(f"peak so far {memory(game.pid, 'VmHWM'):.1f} MiB, resident after "
-              f"{memory(game.pid, 'VmRSS'):.1f} MiB; longest event gap "
-              f"{pinger.longest * 1000:.0f} ms")
-
-        # Ctrl+V and Enter, and the dialog left open until it gives the reason.
-        xdotool("windowfocus", "--sync", window)  # no window manager gives it back
-        dialog = open_dialog(game)
-        red = red_pixels(dialog)
-        pinger.longest = 0.0
-        start = time.monotonic()
-        xdotool("key", "ctrl+v")
-        xdotool("key", "Return")
-        shown = wait_until(lambda: red_pixels(dialog) > red + 50, 120)
-        judged = time.monotonic() - start
-        used = cpu_seconds(game.pid)
-        time.sleep(2.0)
-        used = cpu_seconds(game.pid) - used
-        closed = close_dialog(game)
-        print(f"Ctrl+V, Enter: the reason shown {judged * 1000:.0f} ms after Ctrl+V" if shown
-              else "Ctrl+V, Enter: no reason shown within 120 s")
-        print(f"then {used / 2 * 100:.0f}% of a core while the dialog stays open; Escape closed "
-              f"it in {closed * 1000:.0f} ms" if closed is not None else "Escape did not close it")
-        print(f"peak so far {memory(game.pid, 'VmHWM'):.1f} MiB, resident after "
-              f"{memory(game.pid, 'VmRSS'):.1f} MiB; longest event gap "
-              f"{pinger.longest * 1000:.0f} ms")
+        if "--drop" in options:
+            drop(game, pinger, megabytes)
+        elif "--endless" in options:
+            endless(game, pinger)
+        else:
+            paste(game, window, pinger, megabytes, target)
         pinger.stop.set()
         pinger.join(130)
-
-        xdotool("windowfocus", "--sync", window)
-        quitting = time.monotonic()
-        xdotool("key", "ctrl+q")
-        try:
-            game.wait(60)
-            print(f"Ctrl+Q quit the game in {(time.monotonic() - quitting) * 1000:.0f} ms")
-        except subprocess.TimeoutExpired:
-            print("Ctrl+Q did not quit the game within 60 s")
+        quit_game(game, window)
     finally:
         if game.poll() is None:
             game.terminate()
             game.wait(30)
-        owner.terminate()
-        owner.wait(10)
+        if owner is not None:
+            owner.terminate()
+            owner.wait(10)
+
+
+def paste(game, window, pinger, megabytes, target):
+    """Ctrl+V, Enter, Escape at once; then Ctrl+V, Enter and a wait for the reason."""
+    open_dialog(game)
+    print(f"{megabytes:g} MB of digits on the clipboard as {target}")
+    print(f"before the paste: peak {memory(game.pid, 'VmHWM'):.1f} MiB, resident "
+          f"{memory(game.pid, 'VmRSS'):.1f} MiB")
+    pinger.longest = 0.0
+    start = time.monotonic()
+    xdotool("key", "ctrl+v")
+    xdotool("key", "Return")
+    closed = close_dialog(game)
+    print(f"Ctrl+V, Enter, Escape: the dialog "
+          f"{'closed' if closed is not None else 'still open'} "
+          f"{(time.monotonic() - start) * 1000:.0f} ms after Ctrl+V")
+    time.sleep(0.5)
+    report(game, pinger)
+
+    # Ctrl+V and Enter, and the dialog left open until it gives the reason.
+    xdotool("windowfocus", "--sync", window)  # no window manager gives it back
+    dialog = open_dialog(game)
+    red = red_pixels(dialog)
+    pinger.longest = 0.0
+    start = time.monotonic()
+    xdotool("key", "ctrl+v")
+    xdotool("key", "Return")
+    shown = wait_until(lambda: red_pixels(dialog) > red + 50, 120)
+    judged = time.monotonic() - start
+    used = cpu_seconds(game.pid)
+    time.sleep(2.0)
+    used = cpu_seconds(game.pid) - used
+    closed = close_dialog(game)
+    print(f"Ctrl+V, Enter: the reason shown {judged * 1000:.0f} ms after Ctrl+V" if shown
+          else "Ctrl+V, Enter: no reason shown within 120 s")
+    print(f"then {used / 2 * 100:.0f}% of a core while the dialog stays open; Escape closed "
+          f"it in {closed * 1000:.0f} ms" if closed is not None else "Escape did not close it")
+    report(game, pinger)
+
+
+def quit_game(game, window):
+    xdotool("windowfocus", "--sync", window)
+    quitting = time.monotonic()
+    xdotool("key", "ctrl+q")
+    try:
+        game.wait(60)
+        print(f"Ctrl+Q quit the game in {(time.monotonic() - quitting) * 1000:.0f} ms")
+    except subprocess.TimeoutExpired:
+        print("Ctrl+Q did not quit the game within 60 s")
 
 
 if __name__ == "__main__":

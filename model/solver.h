@@ -42,6 +42,13 @@ std::vector<Move> ShortestSolution(std::string_view row);
 // and when IsSolverRow(row) is false.
 std::vector<Move> ShortestFirstMoves(std::string_view row);
 
+// Whether the solver answers for the row at once. The desktop's table always does; the web
+// page's solver (solver_parts.h) answers once the part of the row's length and weight is made,
+// and before that would make it on the spot, which the page must not wait for.
+bool SolverReady(std::string_view row);
+// Whether it answers at once for every row of n digits, as a deal by difficulty needs.
+bool SolverReadyForSize(int n);
+
 // How many rows of n digits lie at each distance from sorted, indexed by the distance up to the
 // largest one, 2^n in all; for n from 10 to 26, the sizes the game deals, and empty for any other
 // n. Counted while the solver's table was built; reading them touches no part of that table.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "solver.h"
 #include "words.h"
 
 namespace quillot {
@@ -36,12 +37,22 @@ void GameScreen::Changed() {
     if (Session().Won()) line_ = Panel().Whole();
 }
 
+bool GameScreen::SolverWaits() {
+    if (SolverReady(Game().Row())) return false;
+    Say(words::SolverNotReady);
+    return true;
+}
+
 void GameScreen::ChooseSize(int size) {
     if (size < MinRowSize || size > MaxRowSize) return;
     Started(run_.Deal(size));
 }
 
 void GameScreen::Deal(Difficulty difficulty) {
+    if (difficulty != Difficulty::Any && !SolverReadyForSize(ChosenSize())) {
+        Say(words::SolverNotReady);
+        return;
+    }
     Started(run_.Deal(ChosenSize(), difficulty));
 }
 
@@ -89,7 +100,7 @@ void GameScreen::Press(Command command) {
 }
 
 void GameScreen::Verdict() {
-    if (!judge_ || Session().Won()) return;
+    if (!judge_ || Session().Won() || SolverWaits()) return;
     const std::optional<PressRecord> press = Session().LastPress();
     if (!press) return;
     switch (press->Judged()) {
@@ -108,6 +119,7 @@ void GameScreen::Verdict() {
 }
 
 void GameScreen::Hint() {
+    if (PlayEnabled() && SolverWaits()) return;
     const std::optional<Advice> advice = run_.GiveHint();
     if (!advice) return;
     Changed();
@@ -115,6 +127,7 @@ void GameScreen::Hint() {
 }
 
 void GameScreen::StepForward() {
+    if (PlayEnabled() && SolverWaits()) return;
     if (run_.StepForward() == Outcome::NotApplicable) return;
     Changed();
     stepMark_ = Game().History().back().move;
@@ -123,7 +136,7 @@ void GameScreen::StepForward() {
 }
 
 void GameScreen::StepBack() {
-    if (Session().Won()) return;
+    if (Session().Won() || SolverWaits()) return;
     if (run_.StepBack() == Outcome::NotApplicable) {
         Say(words::NothingToUndo);
         return;
@@ -254,6 +267,7 @@ Effect GameScreen::Run(Command command, int value) {
             StepBack();
             break;
         case Command::Review:
+            if (SolverWaits()) break;
             return Effect::OpenReview;
         case Command::Judge:
             judge_ = !judge_;
@@ -314,6 +328,7 @@ std::string GameScreen::MovesField() const {
 
 std::optional<std::string> GameScreen::DistanceField() const {
     if (!showDistance_) return std::nullopt;
+    if (!SolverReady(Game().Row())) return std::string(words::DistancePending);
     return words::DistanceField(Session().Distance());
 }
 

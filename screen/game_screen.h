@@ -105,6 +105,9 @@ class GameScreen {
     // After an action changed the game: the line says the result while the row is solved,
     // else nothing until the action says more.
     void Changed();
+    // Says so when the solver cannot answer for the row on show at once (only the web page's
+    // solver ever makes one wait).
+    bool SolverWaits();
     void Say(std::string_view line) { line_ = line; }
     void Deal(Difficulty difficulty);
     void Started(Start start);

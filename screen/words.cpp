@@ -32,19 +32,25 @@ std::string AfterMove(int after) {
     return after == 0 ? " Редът е подреден." : Join({" До подреждане: ", Moves(after), "."});
 }
 
-// The first character of a UTF-8 text; U+FFFD when it is malformed.
+// The character that a UTF-8 text holds, whole; U+FFFD when it is malformed: a stray or
+// missing byte, an overlong form, a surrogate or a code past U+10FFFF.
 char32_t FirstCode(std::string_view text) {
-    if (text.empty()) return U'\uFFFD';
+    constexpr char32_t Malformed = U'\uFFFD';
+    if (text.empty()) return Malformed;
     const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
     const std::uint8_t lead = byte(0);
     const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3
                                : lead >> 3 == 30 ? 4 : 0;
-    if (length == 0 || text.size() < length) return U'\uFFFD';
+    if (length == 0 || text.size() != length) return Malformed;
     if (length == 1) return lead;
     char32_t code = lead & (0x7Fu >> length);
     for (std::size_t i = 1; i < length; ++i) {
-        if (byte(i) >> 6 != 2) return U'\uFFFD';
+        if (byte(i) >> 6 != 2) return Malformed;
         code = code << 6 | (byte(i) & 0x3Fu);
+    }
+    constexpr std::array<char32_t, 5> least{0, 0, 0x80, 0x800, 0x10000};
+    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return Malformed;
     }
     return code;
 }
@@ -373,9 +379,10 @@ std::string RowEntryMessage(const RowEntry& entry) {
                          Number(MinRowSize), " до ", Number(MaxRowSize), "."});
         case RowEntryError::BadCharacter: {
             const char32_t code = FirstCode(entry.character);
-            // A malformed byte shows as the replacement character.
+            // A malformed character shows as the replacement character.
+            const bool malformed = code == U'\uFFFD' && entry.character != "\xEF\xBF\xBD";
             const std::string_view character =
-                code == U'\uFFFD' ? std::string_view("\xEF\xBF\xBD") : entry.character;
+                malformed ? std::string_view("\xEF\xBF\xBD") : entry.character;
             const std::string shown =
                 Invisible(code) ? CodeName(code) : Join({"„", character, "“"});
             return Join({"Знакът ", shown, " на позиция ",

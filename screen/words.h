@@ -47,6 +47,10 @@ std::string CandyDescription(char digit, bool picked, bool underCursor);
 std::string MovesField(long long count);
 inline constexpr std::string_view DistanceFieldName = "До подреждане";
 std::string DistanceField(int distance);
+// While the solver still works out the row (the web page makes its table in parts).
+inline constexpr std::string_view DistancePending = "До подреждане: …";
+inline constexpr std::string_view SolverNotReady =
+    "Компютърът още пресмята решенията за този ред. Опитайте след миг.";
 
 // What is said after an action.
 inline constexpr std::string_view PickAPair = "Изберете два съседни бонбона.";
@@ -138,6 +142,10 @@ inline constexpr std::string_view RowExample = "например 1011001001";
 inline constexpr std::string_view RowConfirm = "Започнете";
 // What is wrong with a typed row; empty for a good row.
 std::string RowEntryMessage(const RowEntry& entry);
+// A pasted or dropped text that stopped coming before its end.
+inline constexpr std::string_view RowTextLost =
+    "Текстът не пристигна докрай: програмата, от която идва, спря да го изпраща. "
+    "Опитайте отново.";
 
 // The help windows: the story of the game, how to play it with every key (its first line is
 // its heading), how the computer finds the shortest solution (likewise), and the About box.

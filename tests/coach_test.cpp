@@ -22,6 +22,7 @@
 #include "qt_text.h"
 #include "quillot.h"
 #include "result_panel.h"
+#include "screen_place.h"
 #include "support/session_runner.h"
 
 namespace {
@@ -272,7 +273,7 @@ void CoachTest::everyWindowFollowsTheZoom() {
             QCOMPARE(dialog->font().pointSizeF(), 12.0 * percent / 100);
             const QSize scaled((shown.base.width() * percent + 50) / 100,
                                (shown.base.height() * percent + 50) / 100);
-            QCOMPARE(dialog->size(), scaled.boundedTo(room));
+            QCOMPARE(dialog->size(), scaled.boundedTo(room - quillot::FrameExtra(*dialog)));
             const int bar = dialog->findChild<QPlainTextEdit*>()->verticalScrollBar()->sizeHint().width();
             if (percent == 100) {
                 if (scrollBars.contains(shown.name)) QCOMPARE(bar, scrollBars[shown.name]);

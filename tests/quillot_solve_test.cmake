@@ -1,5 +1,5 @@
-# Runs quillot-solve (TOOL) on rows mixed with bad lines, blank lines, CRLF ends and blanks around
-# rows, on long lines, on characters outside ASCII, on input it cannot read and with its options,
+# Runs quillot-solve (TOOL) on rows mixed with bad lines, blank lines, CRLF and CR ends, a
+# byte-order mark and blanks around rows, on long lines, on characters outside ASCII, on input it cannot read and with its options,
 # and checks its standard output, standard error and exit status. WORK_DIR holds the input.
 cmake_minimum_required(VERSION 3.25)
 
@@ -98,7 +98,7 @@ tool_case(a_blank_inside_across_two_reads INPUT "${digits64K} 1\n"
 # Positions count from the start of the line as written, blanks before the row included.
 tool_case(leading_spaces INPUT "    0101201010\n"
   OUT "" ERR "${not_a_row} character 9 is '2', not 0 or 1\n" STATUS 1)
-tool_case(leading_tab_and_return INPUT "\t \r01x\n"
+tool_case(leading_tab INPUT "\t  01x\n"
   OUT "" ERR "${not_a_row} character 6 is 'x', not 0 or 1\n" STATUS 1)
 tool_case(a_tab_inside INPUT " 01\t\t01\n"
   OUT "" ERR "${not_a_row} character 4 is 0x09, not 0 or 1\n" STATUS 1)
@@ -111,8 +111,8 @@ tool_case(four_byte_character INPUT "0110${candy}\n"
   ERR "${not_a_row} character 5 is '${candy}' (U+1F36C), not 0 or 1\n" STATUS 1)
 tool_case(no_break_space INPUT "0101${no_break_space}\n"
   ERR "${not_a_row} character 5 is U+00A0, not 0 or 1\n" STATUS 1)
-tool_case(byte_order_mark INPUT "${byte_order}0101\n"
-  ERR "${not_a_row} character 1 is U+FEFF, not 0 or 1\n" STATUS 1)
+tool_case(byte_order_mark_inside INPUT "0${byte_order}101\n"
+  ERR "${not_a_row} character 2 is U+FEFF, not 0 or 1\n" STATUS 1)
 tool_case(combining_mark INPUT "010${combining_acute}\n"
   ERR "${not_a_row} character 4 is U+0301, not 0 or 1\n" STATUS 1)
 tool_case(malformed INPUT "01${malformed}\n"
@@ -120,17 +120,45 @@ tool_case(malformed INPUT "01${malformed}\n"
 tool_case(encoded_surrogate INPUT "01${surrogate}\n"
   ERR "${not_a_row} character 3 is 0xED, not 0 or 1\n" STATUS 1)
 
+# A file saved on Windows or an old Mac: a byte-order mark at the very start is skipped (and not
+# counted in the first line), and a line ends in CR LF or in CR alone; a mark anywhere else is a
+# character like any other.
+tool_case(byte_order_mark INPUT "${byte_order}0101\r\n1100\r\n"
+  OUT "0101 2 1 L\n1100 0 -\n" ERR "" STATUS 0)
+tool_case(byte_order_mark_then_a_letter INPUT "${byte_order}01x\n"
+  OUT "" ERR "${not_a_row} character 3 is 'x', not 0 or 1\n" STATUS 1)
+tool_case(byte_order_mark_twice INPUT "${byte_order}${byte_order}0101\n"
+  OUT "" ERR "${not_a_row} character 1 is U+FEFF, not 0 or 1\n" STATUS 1)
+tool_case(byte_order_mark_on_line_two INPUT "0101\n${byte_order}0101\n"
+  OUT "0101 2 1 L\n" ERR "quillot-solve: line 2: not a row: character 1 is U+FEFF, not 0 or 1\n"
+  STATUS 1)
+# CR CR is two line ends, CR LF one: the bad row is on line 4.
+tool_case(return_line_ends INPUT "0101\r1100\r\r0120\r\n110\r"
+  OUT "0101 2 1 L\n1100 0 -\n110 0 -\n"
+  ERR "quillot-solve: line 4: not a row: character 3 is '2', not 0 or 1\n" STATUS 1)
+tool_case(return_and_line_feed_across_two_reads INPUT "${digits64K}\r\n0120\n"
+  OUT "" ERR "${not_a_row} 65535 digits; a row has 3 to 26
+quillot-solve: line 2: not a row: character 3 is '2', not 0 or 1\n" STATUS 1)
+
 # Input that cannot be read: one message, and no answers.
 tool_case(directory_as_input INPUT_FILE "${WORK_DIR}"
   OUT "" ERR_MATCHES "^quillot-solve: cannot read the rows: [^\n]+\n$" STATUS 1)
 
 # The options.
-tool_case(help ARGS --help INPUT ""
-  OUT_MATCHES "^usage: quillot-solve \\[--path \\| --all\\] < rows\n.*--path.*--all.*--help" ERR ""
-  STATUS 0)
-set(usage "usage: ${TOOL} < rows\nReads rows of 0 and 1, one a line, and prints for each: ROW DISTANCE POS DIR\n")
-tool_case(unknown_option ARGS --fast INPUT "0101\n" OUT "" ERR "${usage}" STATUS 2)
-tool_case(path_with_all ARGS --path --all INPUT "0101\n" OUT "" ERR "${usage}" STATUS 2)
+set(usage "usage: quillot-solve [--path | --all | -h | --help] < rows\n")
+foreach(option --help -h)
+  tool_case(help_${option} ARGS ${option} INPUT ""
+    OUT_MATCHES "^usage: quillot-solve \\[--path \\| --all \\| -h \\| --help\\] < rows\n.*--path.*--all.*-h, --help"
+    ERR "" STATUS 0)
+endforeach()
+# A wrong option is named with the options there are, and nothing is read.
+set(options "the options are --path, --all and -h or --help")
+tool_case(unknown_option ARGS --fast INPUT "0101\n"
+  OUT "" ERR "quillot-solve: unknown option '--fast'; ${options}\n${usage}" STATUS 2)
+tool_case(unknown_after_help ARGS --help -x INPUT "0101\n"
+  OUT "" ERR "quillot-solve: unknown option '-x'; ${options}\n${usage}" STATUS 2)
+tool_case(path_with_all ARGS --path --all INPUT "0101\n"
+  OUT "" ERR "quillot-solve: --path and --all do not go together\n${usage}" STATUS 2)
 tool_case(path ARGS --path INPUT "0101\n1011001001\n000\n0100111\n0120\n"
   OUT "0101 2 1 L 1 L\n1011001001 3 1 L 4 L 7 L\n000 0 -\n0100111 1 2 L\n"
   ERR "quillot-solve: line 5: not a row: character 3 is '2', not 0 or 1\n" STATUS 1)

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QProcess>
 #include <QTest>
 
 #include "candy_game.h"
@@ -15,6 +16,7 @@
 #include "row_entry_dialog.h"
 #include "support/session_runner.h"
 #include "support/window_support.h"
+#include "words.h"
 
 namespace {
 
@@ -67,10 +69,64 @@ class CountedReads final : public QMimeData {
     }
 };
 
+// Another program on the X display with a text (tests/gui/x_source.py): it owns the clipboard
+// with it, or drops it onto a window, and serves it as the options say.
+class XSource {
+  public:
+    XSource() { process_.setProcessChannelMode(QProcess::ForwardedErrorChannel); }
+    ~XSource() {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    XSource(const XSource&) = delete;
+    XSource& operator=(const XSource&) = delete;
+
+    // False off X11.
+    bool Start(const QStringList& options, const QByteArray& text) {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+        process_.start(QStringLiteral("/usr/bin/python3"),
+                       QStringList{QStringLiteral(QUILLOT_X_SOURCE)} + options);
+        if (!process_.waitForStarted()) {
+            QTest::qFail("x_source.py does not start", __FILE__, __LINE__);
+            return true;
+        }
+        process_.write(text);
+        process_.closeWriteChannel();
+        return true;
+    }
+    // Owns the clipboard with the text; false off X11.
+    bool OwnClipboard(const QStringList& options, const QByteArray& text) {
+        if (!Start(QStringList{QStringLiteral("--clipboard")} + options, text)) return false;
+        if (!QTest::qWaitFor([this] { return Said("ready"); }, 10000)) {
+            QTest::qFail("x_source.py does not own the clipboard", __FILE__, __LINE__);
+        }
+        return true;
+    }
+    // Drops the text onto the middle of the box; false off X11.
+    bool DropOnto(const QLineEdit* edit, const QStringList& options, const QByteArray& text) {
+        const QPoint at = edit->mapToGlobal(edit->rect().center());
+        return Start(QStringList{QStringLiteral("--drop"), QString::number(edit->window()->winId()),
+                                 QString::number(at.x()), QString::number(at.y())} +
+                         options,
+                     text);
+    }
+    // Whether it printed a line that starts so.
+    bool Said(const QByteArray& start) {
+        said_ += process_.readAllStandardOutput();
+        return said_.startsWith(start) || said_.contains("\n" + start);
+    }
+
+  private:
+    QProcess process_;
+    QByteArray said_;
+};
+
 // Puts text into the box as a person would: "Ctrl+V", "Shift+Insert", "menu" (Paste in the
-// box's context menu), "middle click" (the selection) or "drop"; dropAccepted tells whether a
-// drop was taken. False when the platform has no such way.
-bool Put(QLineEdit* edit, const QString& text, const QString& way, bool* dropAccepted) {
+// box's context menu), "middle click" (the selection), "drop" (from this program) or "X drop"
+// (from another program, through the X server); dropAccepted tells whether a "drop" was taken.
+// False when the platform has no such way.
+bool Put(QLineEdit* edit, const QString& text, const QString& way, bool* dropAccepted,
+         XSource* source) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (way == QLatin1String("Ctrl+V")) {
         clipboard->setText(text);
@@ -111,6 +167,8 @@ bool Put(QLineEdit* edit, const QString& text, const QString& way, bool* dropAcc
         QDropEvent drop(at, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(edit, &drop);
         *dropAccepted = drop.isAccepted() && drop.dropAction() != Qt::IgnoreAction;
+    } else if (way == QLatin1String("X drop")) {
+        return source->DropOnto(edit, {}, text.toUtf8());
     } else {
         return false;
     }
@@ -130,6 +188,10 @@ class RowDialogTest : public QObject {
     void keysRightAfterAPasteActAfterIt();
     void escapeRightAfterAPasteClosesTheDialog();
     void theMenuOpensWithoutReadingTheClipboard();
+    void aTextThatStopsComingIsSaidToHaveFailed_data();
+    void aTextThatStopsComingIsSaidToHaveFailed();
+    void cancellingEndsTheReading_data();
+    void cancellingEndsTheReading();
 };
 
 void RowDialogTest::longTextsAreJudgedWhole_data() {
@@ -190,6 +252,24 @@ void RowDialogTest::longTextsAreJudgedWhole_data() {
                                                  << "Редът има 300 цифри" + Sizes << "";
     QTest::newRow("a drop of a spaced good row")
         << "" << Spaced(Row26, 1000) << "drop" << Row26 << "" << Row26;
+    // Another program's drop is read as it arrives, as a paste is.
+    QTest::newRow("an X drop of 5 MB of digits") << "" << QString(5'000'000, QLatin1Char('1'))
+                                                 << "X drop"
+                                                 << ""
+                                                 << "Редът има 5000000 цифри" + Sizes << "";
+    QTest::newRow("an X drop ending in a letter after 300000 digits")
+        << "10110" << QString(300000, QLatin1Char('0')) + "ж"
+        << "X drop"
+        << "10110"
+        << "Знакът „ж“ на позиция 300001 не е 0 или 1."
+        << "";
+    QTest::newRow("an X drop of a spaced good row, in pieces")
+        << "1 0" << Spaced(Row26, 10000) << "X drop" << Row26 << "" << Row26;
+    QTest::newRow("an X drop that fits joins what was typed")
+        << "1 0" << " 11001001"
+        << "X drop"
+        << "1 0 11001001"
+        << "" << Row;
 }
 
 void RowDialogTest::longTextsAreJudgedWhole() {
@@ -211,7 +291,10 @@ void RowDialogTest::longTextsAreJudgedWhole() {
     const int depthBefore = game.HistoryDepth();
     QTest::keyClicks(edit, typed);
     bool dropAccepted = false;
-    if (!Put(edit, text, way, &dropAccepted)) QSKIP("this platform has no such way to paste");
+    XSource source;
+    if (!Put(edit, text, way, &dropAccepted, &source)) {
+        QSKIP("this platform has no such way to paste");
+    }
     if (QTest::currentTestFailed()) return;
     text.clear();
 
@@ -379,6 +462,86 @@ void RowDialogTest::theMenuOpensWithoutReadingTheClipboard() {
     QVERIFY(paste != nullptr && paste->isEnabled());
     QCOMPARE(clipboard->reads, 0);
     menu->close();
+}
+
+void RowDialogTest::aTextThatStopsComingIsSaidToHaveFailed_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QStringList>("options");  // of x_source.py
+    // 16 pieces of 64 KiB.
+    QTest::newRow("a clipboard owner that ends midway") << "Ctrl+V" << QStringList{"--die-after", "3"};
+    QTest::newRow("a clipboard owner that stops answering")
+        << "Ctrl+V" << QStringList{"--stop-after", "3"};
+    QTest::newRow("a drag source that ends midway") << "X drop" << QStringList{"--die-after", "3"};
+}
+
+// A paste or drop whose owner ends or stops answering before the text's end leaves the box as
+// it was and says so; Enter pressed meanwhile does not start the row in the box.
+void RowDialogTest::aTextThatStopsComingIsSaidToHaveFailed() {
+    QFETCH(QString, way);
+    QFETCH(QStringList, options);
+
+    DialogOnRow at;
+    QVERIFY(at.Open({"candy 2"}));
+    QLineEdit* edit = at.edit;
+    const QByteArray text = "1";
+    options << "--times" << "1000000";
+    QTest::keyClicks(edit, Row26);
+    XSource source;
+    if (way == QLatin1String("X drop")) {
+        if (!source.DropOnto(edit, options, text)) QSKIP("only X11 has other programs' texts");
+    } else {
+        if (!source.OwnClipboard(options, text)) QSKIP("only X11 has other programs' texts");
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(at.message->isVisible(), 10000);
+    QCOMPARE(at.message->text(), quillot::Words(quillot::words::RowTextLost));
+    QCOMPARE(edit->text(), Row26);
+    QVERIFY(at.dialog != nullptr && at.dialog->isVisible());
+    QCOMPARE(QString::fromStdString(at.window.Game().Row()), Row);
+    QCOMPARE(at.window.Game().FirstPick(), 2);
+
+    // The box is judged as usual.
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(at.dialog == nullptr || !at.dialog->isVisible());
+    QCOMPARE(QString::fromStdString(at.window.Game().Row()), Row26);
+}
+
+void RowDialogTest::cancellingEndsTheReading_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("escape");  // else the dialog is closed
+    QTest::newRow("Ctrl+V, Escape") << "Ctrl+V" << true;
+    QTest::newRow("Ctrl+V, the dialog closed") << "Ctrl+V" << false;
+    QTest::newRow("an X drop, Escape") << "X drop" << true;
+}
+
+// A cancelled paste or drop of a text that never ends stops being read: the owner is left
+// waiting within seconds, rather than keeping the game busy as long as it runs.
+void RowDialogTest::cancellingEndsTheReading() {
+    QFETCH(QString, way);
+    QFETCH(bool, escape);
+
+    DialogOnRow at;
+    QVERIFY(at.Open({"candy 2"}));
+    QLineEdit* edit = at.edit;
+    XSource source;
+    const QStringList endless{"--endless"};
+    if (way == QLatin1String("X drop")) {
+        if (!source.DropOnto(edit, endless, "1")) QSKIP("only X11 has other programs' texts");
+    } else {
+        if (!source.OwnClipboard(endless, "1")) QSKIP("only X11 has other programs' texts");
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(source.Said("piece 20"), 10000);
+    if (escape) {
+        QTest::keyClick(edit, Qt::Key_Escape);
+    } else {
+        at.dialog->close();
+    }
+    QVERIFY(at.dialog == nullptr || !at.dialog->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(source.Said("stalled"), 8000);
+    QCOMPARE(QString::fromStdString(at.window.Game().Row()), Row);
+    QCOMPARE(at.window.Game().FirstPick(), 2);
 }
 
 QTEST_MAIN(RowDialogTest)

@@ -445,6 +445,10 @@ TEST(Words, TypedRowMessages) {
         {"1\xCC\x81", "Знакът U+0301 на позиция 2 не е 0 или 1."},
         {"1\x07", "Знакът U+0007 на позиция 2 не е 0 или 1."},
         {"1\xFF", "Знакът „\xEF\xBF\xBD“ на позиция 2 не е 0 или 1."},
+        // Regression: malformed forms never reach the message as they are (found by fuzzing).
+        {"\xC0\xBB", "Знакът „\xEF\xBF\xBD“ на позиция 1 не е 0 или 1."},
+        {"1\xED\xA0\x80", "Знакът „\xEF\xBF\xBD“ на позиция 2 не е 0 или 1."},
+        {"1\xF4\x90\x80\x80", "Знакът „\xEF\xBF\xBD“ на позиция 2 не е 0 или 1."},
         {"1\xF3\xA0\x80\x81", "Знакът U+E0001 на позиция 2 не е 0 или 1."},
     };
     for (const MessageCase& c : cases) {

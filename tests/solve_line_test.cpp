@@ -1,9 +1,10 @@
-// quillot-solve's work on one line: the verdict is the same whichever pieces the line comes in,
-// and the solutions it prints play out on the game's own rules.
+// quillot-solve's work on its input: the verdict on a line is the same whichever pieces the line
+// and the input come in, and the solutions it prints play out on the game's own rules.
 #include "solve_line.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -17,6 +18,14 @@ using quillot::LineVerdict;
 using quillot::SolveLine;
 using quillot::SolveOutput;
 
+// Finishes the line, and answers a row with its first move as quillot-solve does.
+LineVerdict FinishAnswered(quillot::LineReader& reader, std::string& text) {
+    const LineVerdict verdict = reader.Finish(text);
+    if (verdict == LineVerdict::Row)
+        quillot::AnswerRow(std::string(text), SolveOutput::FirstMove, text);
+    return verdict;
+}
+
 struct LineCase {
     std::string line;
     LineVerdict verdict = LineVerdict::Problem;
@@ -27,9 +36,9 @@ struct LineCase {
 // gets whole; one reader serves every line, so each Finish also leaves it fresh.
 TEST(SolveLine, SameVerdictInAnyTwoPieces) {
     const LineCase cases[] = {
-        {.line = "  0101 \r", .verdict = LineVerdict::Answer, .text = "0101 2 1 L"},
-        {.line = "11000", .verdict = LineVerdict::Answer, .text = "11000 0 -"},
-        {.line = " \t\r", .verdict = LineVerdict::Blank},
+        {.line = "  0101 \t", .verdict = LineVerdict::Row, .text = "0101 2 1 L"},
+        {.line = "11000", .verdict = LineVerdict::Row, .text = "11000 0 -"},
+        {.line = " \t ", .verdict = LineVerdict::Blank},
         {.line = "", .verdict = LineVerdict::Blank},
         {.line = "    0101201010", .text = "character 9 is '2', not 0 or 1"},
         {.line = "01  \t1", .text = "character 3 is ' ', not 0 or 1"},
@@ -61,9 +70,75 @@ TEST(SolveLine, SameVerdictInAnyTwoPieces) {
         for (std::size_t cut = 0; cut <= c.line.size(); ++cut) {
             reader.Add(std::string_view(c.line).substr(0, cut));
             reader.Add(std::string_view(c.line).substr(cut));
-            EXPECT_EQ(reader.Finish(SolveOutput::FirstMove, text), c.verdict) << "cut at " << cut;
+            EXPECT_EQ(FinishAnswered(reader, text), c.verdict) << "cut at " << cut;
             EXPECT_EQ(text, c.text) << "cut at " << cut;
         }
+    }
+}
+
+// The verdicts on the input given in these blocks, as "LINE = ANSWER" and "LINE ! PROBLEM"; blank
+// lines give none.
+std::vector<std::string> Verdicts(const std::vector<std::string_view>& blocks) {
+    quillot::InputLines lines;
+    std::vector<std::string> verdicts;
+    std::string text;
+    const auto note = [&](LineVerdict verdict) {
+        if (verdict == LineVerdict::Blank) return;
+        if (verdict == LineVerdict::Row)
+            quillot::AnswerRow(std::string(text), SolveOutput::FirstMove, text);
+        verdicts.push_back(std::to_string(lines.LineNumber()) +
+                           (verdict == LineVerdict::Row ? " = " : " ! ") + text);
+    };
+    for (const std::string_view block : blocks) {
+        lines.Add(block);
+        while (const std::optional<LineVerdict> verdict = lines.NextLine(text)) note(*verdict);
+    }
+    note(lines.Finish(text));
+    return verdicts;
+}
+
+// Lines end in LF, CR LF or CR alone, and a UTF-8 byte-order mark at the very start of the input
+// is skipped, even when a block ends inside the mark or between CR and LF; the verdicts are the
+// same cut into two blocks anywhere, or fed a byte at a time.
+TEST(InputLines, LineEndsAndByteOrderMarkInAnyBlocks) {
+    const struct {
+        std::string input;
+        std::vector<std::string> verdicts;
+    } cases[] = {
+        {"\xEF\xBB\xBF"
+         "0101\r1100\r\r\n0120\r\n\n01",
+         {"1 = 0101 2 1 L", "2 = 1100 0 -", "4 ! character 3 is '2', not 0 or 1",
+          "6 ! 2 digits; a row has 3 to 26"}},
+        {"\r\n\r\r0101\n", {"4 = 0101 2 1 L"}},
+        {"0101\r", {"1 = 0101 2 1 L"}},
+        {"\xEF\xBB\xBF", {}},
+        {"", {}},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "01",
+         {"1 ! character 1 is U+FEFF, not 0 or 1"}},
+        {"0101\n\xEF\xBB\xBF"
+         "0101",
+         {"1 = 0101 2 1 L", "2 ! character 1 is U+FEFF, not 0 or 1"}},
+        // The start of a mark that does not go on is the first line's.
+        {"\xEF\xBB"
+         "0101",
+         {"1 ! character 1 is 0xEF, not 0 or 1"}},
+        {"\xEF\xBB", {"1 ! character 1 is 0xEF, not 0 or 1"}},
+        {"\xEF\r0101", {"1 ! character 1 is 0xEF, not 0 or 1", "2 = 0101 2 1 L"}},
+        {"\xBB\xBF"
+         "0101",
+         {"1 ! character 1 is 0xBB, not 0 or 1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.input));
+        const std::string_view input = c.input;
+        EXPECT_EQ(Verdicts({input}), c.verdicts);
+        for (std::size_t cut = 0; cut <= input.size(); ++cut)
+            EXPECT_EQ(Verdicts({input.substr(0, cut), input.substr(cut)}), c.verdicts)
+                << "cut at " << cut;
+        std::vector<std::string_view> bytes;
+        for (std::size_t i = 0; i < input.size(); ++i) bytes.push_back(input.substr(i, 1));
+        EXPECT_EQ(Verdicts(bytes), c.verdicts) << "a byte at a time";
     }
 }
 
@@ -95,7 +170,7 @@ void Play(quillot::CandyGame& game, std::pair<int, char> move) {
 
 int Distance(const std::string& row) {
     std::string text;
-    EXPECT_EQ(SolveLine(row, SolveOutput::FirstMove, text), LineVerdict::Answer) << row;
+    EXPECT_EQ(SolveLine(row, SolveOutput::FirstMove, text), LineVerdict::Row) << row;
     return Parse(text).distance;
 }
 
@@ -119,7 +194,7 @@ TEST(SolveLine, PathsAndFirstMovesPlayOutOnTheGame) {
     for (const std::string& row : rows) {
         SCOPED_TRACE(row);
         std::string text;
-        ASSERT_EQ(SolveLine(row, SolveOutput::Path, text), LineVerdict::Answer);
+        ASSERT_EQ(SolveLine(row, SolveOutput::Path, text), LineVerdict::Row);
         const Answer path = Parse(text);
         ASSERT_EQ(path.row, row);
         ASSERT_EQ(path.moves.size(), static_cast<std::size_t>(path.distance)) << text;
@@ -132,7 +207,7 @@ TEST(SolveLine, PathsAndFirstMovesPlayOutOnTheGame) {
         EXPECT_TRUE(game.Solved()) << text;
         EXPECT_EQ(game.MoveCount(), path.distance);
 
-        ASSERT_EQ(SolveLine(row, SolveOutput::FirstMoves, text), LineVerdict::Answer);
+        ASSERT_EQ(SolveLine(row, SolveOutput::FirstMoves, text), LineVerdict::Row);
         const Answer all = Parse(text);
         EXPECT_EQ(all.distance, path.distance);
         EXPECT_EQ(all.moves.empty(), path.moves.empty()) << text;

@@ -1,7 +1,9 @@
 #include "solve_line.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace quillot {
@@ -9,8 +11,14 @@ namespace quillot {
 namespace {
 
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
+    return c == ' ' || c == '\t';
 }
+
+bool IsLineEnd(char c) {
+    return c == '\n' || c == '\r';
+}
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsDigit(char c) {
     return c == '0' || c == '1';
@@ -59,37 +67,53 @@ bool Invisible(char32_t code) {
     return false;
 }
 
-void AppendMove(std::string& text, Move move) {
-    text += ' ';
-    text += std::to_string(move.position);
-    text += move.direction == Direction::Left ? " L" : " R";
+// The value in upper-case hexadecimal digits, at least so many.
+void AppendHex(std::string& text, char32_t value, int digits) {
+    char hex[8];
+    int length = 0;
+    do {
+        hex[length++] = "0123456789ABCDEF"[value & 15];
+        value >>= 4;
+    } while (value != 0 || length < digits);
+    while (length > 0) text += hex[--length];
 }
 
-void Answer(std::string_view row, SolveOutput output, std::string& text) {
+// The moves after an answer's distance, "-" for none.
+void AppendMoves(std::string& text, std::span<const Move> moves) {
+    if (moves.empty()) text += " -";
+    for (const Move move : moves) {
+        text += ' ';
+        text += std::to_string(move.position);
+        text += move.direction == Direction::Left ? " L" : " R";
+    }
+}
+
+}  // namespace
+
+// The first move's answer takes no memory of its own.
+void AnswerRow(std::string_view row, SolveOutput output, std::string& text) {
     text.assign(row);
     text += ' ';
-    std::vector<Move> moves;
     switch (output) {
         case SolveOutput::FirstMove: {
             const std::optional<Hint> hint = FindHint(row);
             text += std::to_string(hint->distance);
-            if (hint->move) moves.push_back(*hint->move);
+            AppendMoves(text, hint->move ? std::span<const Move>(&*hint->move, 1)
+                                         : std::span<const Move>());
             break;
         }
-        case SolveOutput::Path:
-            moves = ShortestSolution(row);
+        case SolveOutput::Path: {
+            const std::vector<Move> moves = ShortestSolution(row);
             text += std::to_string(moves.size());
+            AppendMoves(text, moves);
             break;
+        }
         case SolveOutput::FirstMoves:
             text += std::to_string(FindHint(row)->distance);
-            moves = ShortestFirstMoves(row);
+            AppendMoves(text, ShortestFirstMoves(row));
             break;
     }
-    if (moves.empty()) text += " -";
-    for (const Move move : moves) AppendMove(text, move);
 }
-
-}  // namespace
 
 void LineReader::Wrong(std::uint64_t position, char c) {
     wrongAt_ = position;
@@ -151,24 +175,31 @@ void LineReader::Add(std::string_view bytes) {
 void LineReader::Describe(std::string& text) const {
     const std::string_view bytes(wrong_.data(), wrongSize_);
     const auto first = static_cast<unsigned char>(bytes[0]);
-    char shown[32];
+    text.assign("character ");
+    text += std::to_string(wrongAt_);
+    text += " is ";
     if (first >= 0x20 && first < 0x7F) {
-        std::snprintf(shown, sizeof shown, "'%c'", bytes[0]);
+        text += '\'';
+        text += bytes[0];
+        text += '\'';
     } else if (const std::optional<char32_t> code = DecodeUtf8(bytes)) {
-        const auto value = static_cast<unsigned>(*code);
-        if (Invisible(*code)) {
-            std::snprintf(shown, sizeof shown, "U+%04X", value);
-        } else {
-            std::snprintf(shown, sizeof shown, "'%.*s' (U+%04X)", static_cast<int>(bytes.size()),
-                          bytes.data(), value);
+        const bool shown = !Invisible(*code);
+        if (shown) {
+            text += '\'';
+            text += bytes;
+            text += "' (";
         }
+        text += "U+";
+        AppendHex(text, *code, 4);
+        if (shown) text += ')';
     } else {
-        std::snprintf(shown, sizeof shown, "0x%02X", first);
+        text += "0x";
+        AppendHex(text, first, 2);
     }
-    text = "character " + std::to_string(wrongAt_) + " is " + shown + ", not 0 or 1";
+    text += ", not 0 or 1";
 }
 
-LineVerdict LineReader::Finish(SolveOutput output, std::string& text) {
+LineVerdict LineReader::Finish(std::string& text) {
     text.clear();
     LineVerdict verdict = LineVerdict::Problem;
     switch (state_) {
@@ -177,11 +208,14 @@ LineVerdict LineReader::Finish(SolveOutput output, std::string& text) {
             break;
         case State::Digits:
             if (digits_ >= MinSolverRowSize && digits_ <= MaxSolverRowSize) {
-                Answer(std::string_view(row_.data(), digits_), output, text);
-                verdict = LineVerdict::Answer;
+                text.assign(row_.data(), digits_);
+                verdict = LineVerdict::Row;
             } else {
-                text = std::to_string(digits_) + " digits; a row has " +
-                       std::to_string(MinSolverRowSize) + " to " + std::to_string(MaxSolverRowSize);
+                text.assign(std::to_string(digits_));
+                text += " digits; a row has ";
+                text += std::to_string(MinSolverRowSize);
+                text += " to ";
+                text += std::to_string(MaxSolverRowSize);
             }
             break;
         case State::Character:
@@ -193,10 +227,58 @@ LineVerdict LineReader::Finish(SolveOutput output, std::string& text) {
     return verdict;
 }
 
+void InputLines::Add(std::string_view block) {
+    block_ = block;
+}
+
+void InputLines::SkipMark() {
+    while (!started_ && !block_.empty()) {
+        if (block_.front() != ByteOrderMark[marked_]) {
+            line_.Add(ByteOrderMark.substr(0, marked_));
+            started_ = true;
+            return;
+        }
+        block_.remove_prefix(1);
+        started_ = ++marked_ == ByteOrderMark.size();
+    }
+}
+
+std::optional<LineVerdict> InputLines::NextLine(std::string& text) {
+    SkipMark();
+    if (afterReturn_ && !block_.empty()) {
+        if (block_.front() == '\n') block_.remove_prefix(1);
+        afterReturn_ = false;
+    }
+    const auto end = std::find_if(block_.begin(), block_.end(), IsLineEnd);
+    const auto length = static_cast<std::size_t>(end - block_.begin());
+    line_.Add(block_.substr(0, length));
+    if (end == block_.end()) {
+        block_ = {};
+        return std::nullopt;
+    }
+    afterReturn_ = *end == '\r';
+    block_.remove_prefix(length + 1);
+    ++lines_;
+    return line_.Finish(text);
+}
+
+LineVerdict InputLines::Finish(std::string& text) {
+    if (!started_) line_.Add(ByteOrderMark.substr(0, marked_));
+    ++lines_;
+    return line_.Finish(text);
+}
+
 LineVerdict SolveLine(std::string_view line, SolveOutput output, std::string& text) {
     LineReader reader;
     reader.Add(line);
-    return reader.Finish(output, text);
+    std::string read;
+    const LineVerdict verdict = reader.Finish(read);
+    if (verdict == LineVerdict::Row) {
+        AnswerRow(read, output, text);
+    } else {
+        text = std::move(read);
+    }
+    return verdict;
 }
 
 }  // namespace quillot

@@ -1,16 +1,19 @@
-// quillot-solve's work on one line of its input, apart from the reading and writing: the line's
-// bytes come in pieces of any size and are held in memory that stays the same whatever the line's
-// length; the verdict is the answer line or what is wrong with the line.
+// quillot-solve's work on its input, apart from the reading and writing: the input comes in blocks
+// and a line's bytes in pieces of any size, held in memory that stays the same whatever the line's
+// length; the verdict on a line is the row it holds or what is wrong with it, and a row's answer
+// is written apart.
 //
-// A line holds one row of 0 and 1 (MinSolverRowSize to MaxSolverRowSize digits), with spaces,
-// tabs and carriage returns allowed before and after it; a line of those alone is blank. An answer
-// is "ROW DISTANCE" and then the moves the output asks for, each as "POS DIR" (POS the 0-based
-// position of the pair's left candy, DIR L or R for the end it is sent to), or "-" when there are
-// none: a sorted row has none.
+// The input is cut into lines at each "\n", "\r\n" or "\r" alone, and a UTF-8 byte-order mark at
+// its very start is dropped. A line holds one row of 0 and 1 (MinSolverRowSize to
+// MaxSolverRowSize digits), with spaces and tabs allowed before and after it; a line of those
+// alone is blank. An answer is "ROW DISTANCE" and then the moves the output asks for, each as
+// "POS DIR" (POS the 0-based position of the pair's left candy, DIR L or R for the end it is sent
+// to), or "-" when there are none: a sorted row has none.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,20 +30,20 @@ enum class SolveOutput {
 
 enum class LineVerdict {
     Blank,    // nothing to answer
-    Answer,   // a row, answered
+    Row,      // a row to answer
     Problem,  // not a row
 };
 
-// Reads one line after another: Add the bytes of a line (everything before its '\n', in as many
+// Reads one line after another: Add the bytes of a line (everything before its line end, in as many
 // pieces as they come), then Finish it.
 class LineReader {
   public:
     void Add(std::string_view bytes);
     // The verdict on the line added since the last Finish, which starts the next line. text
-    // becomes the answer line without its line break, or what is wrong with the line, e.g.
+    // becomes the row's digits, or what is wrong with the line, e.g.
     // "character 9 is '2', not 0 or 1" (counted from the start of the line as written) or
     // "30 digits; a row has 3 to 26"; it is left empty for a blank line.
-    LineVerdict Finish(SolveOutput output, std::string& text);
+    LineVerdict Finish(std::string& text);
 
   private:
     enum class State : std::uint8_t {
@@ -65,7 +68,39 @@ class LineReader {
     std::uint8_t wrongNeeds_ = 0;  // the bytes its first byte calls for in UTF-8
 };
 
-// The verdict on a whole line, as LineReader gives it.
+// Cuts the input into lines as its blocks come, at line ends and byte-order marks cut across
+// blocks too, and gives the verdict on each line as LineReader does; it holds no more of the
+// input than one block.
+class InputLines {
+  public:
+    // The next block of the input; it must stay as it is until NextLine returns nothing.
+    void Add(std::string_view block);
+    // The verdict on the next line that the blocks so far end, or nothing when the block ends
+    // first.
+    std::optional<LineVerdict> NextLine(std::string& text);
+    // At the end of the input: the verdict on the line it leaves without a line end, which is
+    // blank when it ended with one.
+    LineVerdict Finish(std::string& text);
+    // The number of the line of the last verdict, counted from 1.
+    std::uint64_t LineNumber() const { return lines_; }
+
+  private:
+    // Drops the byte-order mark as its bytes come; any other start goes to the first line.
+    void SkipMark();
+
+    LineReader line_;
+    std::string_view block_;
+    std::uint64_t lines_ = 0;   // lines given a verdict
+    std::uint8_t marked_ = 0;   // bytes of the byte-order mark at the start, so far
+    bool started_ = false;      // past where the byte-order mark can stand
+    bool afterReturn_ = false;  // the last line ended in "\r", so a "\n" next ends no line
+};
+
+// The answer line for a row, without its line break: the row, its distance and the moves the
+// output asks for. The row must be one the solver takes.
+void AnswerRow(std::string_view row, SolveOutput output, std::string& text);
+
+// The verdict on a whole line, as LineReader gives it, with a row's answer in text.
 LineVerdict SolveLine(std::string_view line, SolveOutput output, std::string& text);
 
 }  // namespace quillot

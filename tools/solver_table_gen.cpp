@@ -4,13 +4,12 @@
 //   quillot-solver-table [--threads N] [--stats] [--verify] [--counts COUNTS] OUTPUT
 //
 // Each length n and count k of ones (k <= n/2; k and n - k are complements) is one breadth-first
-// search backwards from the two sorted rows, over a bitset indexed by the n-bit row. A level is
-// grown top-down (the predecessors of the last level) while that level is small, and bottom-up
-// (every unseen row looks for a seen successor) once it is large. Only the smallest row of each
-// mirror/complement class is expanded. The searches run on every core the process may use. --stats
+// search backwards from the two sorted rows, the one the web page makes its parts with
+// (solver_parts.h). The searches run on every core the process may use. --stats
 // prints the distances per length; --verify checks that no move changes the distance by less than
 // -1 or more than +3, which is what lets a table modulo 5 lead along a shortest path. --counts
 // writes a C++ header with the number of rows at each distance for the lengths the game deals.
+#include "solver_parts.h"
 #include "solver_table.h"
 
 #include <algorithm>
@@ -34,7 +33,6 @@ namespace {
 
 namespace st = quillot::solver_table;
 
-constexpr int MaxDistance = 64;
 // The lengths whose counts per distance --counts writes: the sizes the game deals.
 constexpr int CountsMinLength = 10;
 constexpr int CountsMaxLength = 26;
@@ -46,7 +44,7 @@ struct Job {
 };
 
 struct LengthStats {
-    std::array<std::uint64_t, MaxDistance> rowsAt{};  // rows of the length at each distance
+    quillot::solver_parts::DistanceTally rowsAt{};  // rows of the length at each distance
 };
 
 std::uint64_t Binomial(int n, int k) {
@@ -54,130 +52,6 @@ std::uint64_t Binomial(int n, int k) {
     for (int i = 1; i <= k; ++i)
         c = c * static_cast<std::uint64_t>(n - k + i) / static_cast<std::uint64_t>(i);
     return c;
-}
-
-// The next larger number with the same count of ones.
-std::uint32_t NextSameWeight(std::uint32_t x) {
-    const std::uint32_t lowest = x & (~x + 1);
-    const std::uint32_t ripple = x + lowest;
-    return ripple | (((x ^ ripple) >> 2) / lowest);
-}
-
-class Bitset {
-  public:
-    explicit Bitset(int bits) : words_((std::size_t{1} << bits) / 64 + 1, 0) {}
-    bool Test(std::uint32_t x) const { return (words_[x >> 6] >> (x & 63)) & 1u; }
-    void Set(std::uint32_t x) { words_[x >> 6] |= std::uint64_t{1} << (x & 63); }
-
-  private:
-    std::vector<std::uint64_t> words_;
-};
-
-// The distances of every row of length n with k ones (k <= n/2), written into `distances`
-// (one byte per entry of length n); the counts per distance are added to `stats`.
-void SearchClass(const Job& job, std::vector<std::uint8_t>& distances, LengthStats& stats) {
-    const int n = job.n;
-    const int k = job.k;
-    const bool selfComplementary = 2 * k == n;
-    // Rows of weight n - k are the complements of ours and have the same distances.
-    const std::uint64_t weightCopies = selfComplementary ? 1 : 2;
-
-    // The members of a row's class that have k ones.
-    auto members = [&](std::uint32_t x, std::array<std::uint32_t, 4>& out) {
-        int count = 0;
-        auto add = [&](std::uint32_t y) {
-            for (int i = 0; i < count; ++i)
-                if (out[static_cast<std::size_t>(i)] == y) return;
-            out[static_cast<std::size_t>(count++)] = y;
-        };
-        add(x);
-        add(st::Mirror(x, n));
-        if (selfComplementary) {
-            add(st::Complement(x, n));
-            add(st::Mirror(st::Complement(x, n), n));
-        }
-        return count;
-    };
-    auto isSmallest = [&](std::uint32_t x) {
-        if (st::Mirror(x, n) < x) return false;
-        if (!selfComplementary) return true;
-        const std::uint32_t c = st::Complement(x, n);
-        return c >= x && st::Mirror(c, n) >= x;
-    };
-
-    Bitset seen(n);
-    std::uint64_t remaining = job.rows;
-    std::vector<std::uint32_t> level;
-    std::vector<std::uint32_t> next;
-    auto settle = [&](std::uint32_t x, int distance) {
-        std::array<std::uint32_t, 4> m{};
-        const int count = members(x, m);
-        for (int i = 0; i < count; ++i) seen.Set(m[static_cast<std::size_t>(i)]);
-        remaining -= static_cast<std::uint64_t>(count);
-        distances[st::EntryIndex(x, n)] = static_cast<std::uint8_t>(distance);
-        stats.rowsAt[static_cast<std::size_t>(distance)] +=
-            static_cast<std::uint64_t>(count) * weightCopies;
-    };
-
-    const std::uint32_t sorted = st::LowMask(k);  // ones at the left end
-    settle(std::min(sorted, st::Mirror(sorted, n)), 0);
-    level.push_back(std::min(sorted, st::Mirror(sorted, n)));
-
-    const int moves = 2 * (n - 2);  // moves that change a row
-    for (int distance = 1; remaining > 0; ++distance) {
-        next.clear();
-        // A top-down level expands every row of the last level; a bottom-up level scans all rows
-        // and tests each unseen one until its first seen successor. The weights were measured.
-        const std::uint64_t topDownCost = level.size() * static_cast<std::uint64_t>(moves);
-        const std::uint64_t bottomUpCost =
-            remaining / (selfComplementary ? 4 : 2) * 12 + job.rows * 4;
-        if (topDownCost < bottomUpCost) {
-            for (const std::uint32_t y : level) {
-                const std::uint32_t rest = y >> 2;
-                const std::uint32_t leftPair = y & 3u;
-                const std::uint32_t restRight = y & st::LowMask(n - 2);
-                const std::uint32_t rightPair = y >> (n - 2);
-                // A row not seen yet joins the next level, as its class's smallest member.
-                const auto reach = [&](std::uint32_t x) {
-                    if (seen.Test(x)) return;
-                    std::array<std::uint32_t, 4> m{};
-                    const int count = members(x, m);
-                    const std::uint32_t smallest = *std::min_element(m.begin(), m.begin() + count);
-                    settle(smallest, distance);
-                    next.push_back(smallest);
-                };
-                // Undo a move: the pair at one end goes back to positions p, p + 1.
-                for (int p = 1; p <= n - 2; ++p) {
-                    reach((rest & st::LowMask(p)) | (leftPair << p) | (rest >> p << (p + 2)));
-                }
-                for (int p = 0; p < n - 2; ++p) {
-                    reach((restRight & st::LowMask(p)) | (rightPair << p) |
-                          (restRight >> p << (p + 2)));
-                }
-            }
-        } else {
-            // An unseen row with a seen successor is exactly one further than that successor.
-            const std::uint32_t last = st::LowMask(k) << (n - k);
-            for (std::uint32_t x = st::LowMask(k);; x = NextSameWeight(x)) {
-                if (!seen.Test(x) && isSmallest(x)) {
-                    bool found = false;
-                    for (int p = 0; p <= n - 2 && !found; ++p) {
-                        found = (p > 0 && seen.Test(st::MoveLeft(x, n, p))) ||
-                                (p < n - 2 && seen.Test(st::MoveRight(x, n, p)));
-                    }
-                    if (found) next.push_back(x);
-                }
-                if (x == last) break;
-            }
-            for (const std::uint32_t x : next) settle(x, distance);
-        }
-        if (next.empty()) {
-            std::fprintf(
-                stderr, "quillot-solver-table: rows of length %d with %d ones unreachable\n", n, k);
-            std::exit(1);
-        }
-        level.swap(next);
-    }
 }
 
 // The cores this process may run on (a build may be confined to fewer than the machine has).
@@ -334,7 +208,9 @@ int main(int argc, char** argv) {
     std::mutex statsMutex;
     ParallelFor(jobs.size(), threads, [&](std::size_t i) {
         LengthStats local;
-        SearchClass(jobs[i], distances[static_cast<std::size_t>(jobs[i].n)], local);
+        quillot::solver_parts::SearchPart(jobs[i].n, jobs[i].k,
+                                          distances[static_cast<std::size_t>(jobs[i].n)],
+                                          local.rowsAt);
         const std::lock_guard lock(statsMutex);
         for (std::size_t d = 0; d < local.rowsAt.size(); ++d)
             stats[static_cast<std::size_t>(jobs[i].n)].rowsAt[d] += local.rowsAt[d];

@@ -36,6 +36,7 @@ class GameStyle final : public QProxyStyle {
             case PM_ExclusiveIndicatorWidth:
             case PM_ExclusiveIndicatorHeight:
             case PM_SmallIconSize:
+            case PM_ButtonIconSize:
                 return (size * percent + 50) / 100;
             default:
                 return size;

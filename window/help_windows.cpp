@@ -13,6 +13,7 @@
 #include "application.h"
 #include "geometry.h"
 #include "qt_text.h"
+#include "screen_place.h"
 #include "words.h"
 
 namespace quillot {
@@ -77,10 +78,7 @@ void HelpWindows::SetZoom(int percent) {
 
 void HelpWindows::Fit(QWidget* window) const {
     window->setFont(SerifFont(geometry::Points(geometry::WindowPoints, percent_)));
-    const QSize base = window->property("baseSize").toSize();
-    const QSize room = parent_->screen()->availableGeometry().size();
-    const QSize scaled = ToQSize(geometry::Scaled(FromQSize(base), percent_));
-    window->resize(scaled.boundedTo(room));
+    FitOnScreen(*window, window->property("baseSize").toSize(), percent_);
 }
 
 void HelpWindows::ShowRules() {

@@ -286,7 +286,7 @@ void Quillot::Do(quillot::Effect effect) {
             QGuiApplication::clipboard()->setText(QString::fromStdString(Game().Row()));
             return;
         case Effect::OpenReview:
-            quillot::ShowReview(this, Session());
+            quillot::ShowReview(this, Session(), screen_.Zoom());
             return;
         case Effect::OpenStatistics:
             help_->ShowStatistics(screen_.Play().Stats());
@@ -334,6 +334,9 @@ void Quillot::ShowScreen() {
         result_->Refit();
         menus_->SetFont(font());
         help_->SetZoom(screen_.Zoom());
+        if (auto* review = findChild<quillot::ReviewWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
+            review->SetZoom(screen_.Zoom());
+        }
         if (isVisible()) CentreOnScreen();
     }
     ShowRowLength();

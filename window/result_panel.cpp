@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -99,10 +100,14 @@ ResultPanel* ResultPanel::AddTo(QMainWindow* window) {
     return panel;
 }
 
+void ResultPanel::paintEvent(QPaintEvent* event) {
+    // The bar's style paints over a palette's background, so the face is painted here.
+    QPainter(this).fillRect(rect(), won_ ? WinFace : PlayFace);
+    QFrame::paintEvent(event);
+}
+
 void ResultPanel::Paint(bool won) {
-    // A bar's own style paints over a palette's background: the face is asked for by name.
-    const QColor face = won ? WinFace : PlayFace;
-    setStyleSheet(QStringLiteral("QFrame#ResultPanel { background-color: %1; }").arg(face.name()));
+    update();
     for (QLabel* label : {headline_, text_}) {
         QPalette colours = label->palette();
         colours.setColor(QPalette::WindowText, won ? WinText : QColor(Qt::black));
@@ -119,6 +124,9 @@ void ResultPanel::Refit() {
     headline_->setFont(large);
     text_->setFont(font);
     const QFontMetrics metrics(font);
+    // The headline's lines are one and a half of the text's: worked out, so that the large
+    // face is read only when a win shows it.
+    const int headlineHeight = (3 * metrics.lineSpacing() + 1) / 2 + 1;
     // Buttons a finger or a projector's pointer can hit.
     for (const auto& [command, button] : buttons_) {
         button->setFont(font);
@@ -129,8 +137,7 @@ void ResultPanel::Refit() {
     setMaximumHeight(QWIDGETSIZE_MAX);
     const QMargins margins = layout()->contentsMargins() + contentsMargins();
     const int play = TextLines * metrics.lineSpacing();
-    const int win = QFontMetrics(large).lineSpacing() + TextLines * metrics.lineSpacing() +
-                    layout()->spacing();
+    const int win = headlineHeight + TextLines * metrics.lineSpacing() + layout()->spacing();
     setFixedHeight(std::max(play, win) + layout()->spacing() + buttonRow_->sizeHint().height() +
                    margins.top() + margins.bottom());
 }

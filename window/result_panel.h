@@ -36,6 +36,9 @@ class ResultPanel final : public QFrame {
   signals:
     void Chosen(quillot::Command command);
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     void Paint(bool won);
 

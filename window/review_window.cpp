@@ -29,16 +29,6 @@ const QColor TakenBackMistakeText(205, 120, 120);
 // The window's size at 100%.
 constexpr geometry::Size ReviewSize{760, 720};
 
-// The frame's width and height beyond the window's own size: this window's once it has a
-// frame, else its parent's.
-QSize FrameExtra(const QWidget& window) {
-    const QWidget* framed = &window;
-    if (window.frameGeometry().size() == window.size() && window.parentWidget() != nullptr) {
-        framed = window.parentWidget()->window();
-    }
-    return framed->frameGeometry().size() - framed->size();
-}
-
 }  // namespace
 
 // The steps of a review as list rows, each text made when the view asks for it, so that a
@@ -242,12 +232,7 @@ void ReviewWindow::SetZoom(int percent) {
 }
 
 void ReviewWindow::FitOnScreen() {
-    const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
-    if (screen == nullptr) return;
-    const QRect available = screen->availableGeometry();
-    const QSize extra = FrameExtra(*this);
-    resize(ToQSize(geometry::Scaled(ReviewSize, zoom_)).boundedTo(available.size() - extra));
-    if (isVisible()) move(KeepInside(QRect(pos(), size() + extra), available));
+    quillot::FitOnScreen(*this, ToQSize(ReviewSize), zoom_);
 }
 
 void ReviewWindow::showEvent(QShowEvent* event) {

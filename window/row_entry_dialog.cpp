@@ -125,6 +125,7 @@ RowEntryDialog::RowEntryDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(message_);
     layout->addWidget(buttons);
     setMinimumWidth(460);
+    drops_ = DropWatch::Start();
 }
 
 RowEntryDialog::~RowEntryDialog() {
@@ -182,21 +183,8 @@ bool RowEntryDialog::eventFilter(QObject* watched, QEvent* event) {
             }
             return reading_ || Paste(QClipboard::Selection, false);
         }
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(event);
-            const Taken taken = TakeLongText(drop->mimeData(), false);
-            if (taken == Taken::No) return false;
-            if (taken == Taken::Inserted) {
-                drop->acceptProposedAction();
-            } else {
-                drop->setDropAction(Qt::IgnoreAction);
-                drop->ignore();
-            }
-            // The box stops showing where the drop would go.
-            QDragLeaveEvent leave;
-            QCoreApplication::sendEvent(text_, &leave);
-            return true;
-        }
+        case QEvent::Drop:
+            return Drop(static_cast<QDropEvent*>(event));
         case QEvent::ContextMenu: {
             const auto* request = static_cast<QContextMenuEvent*>(event);
             QMenu* menu = TextMenu(text_, [this] {
@@ -214,10 +202,51 @@ bool RowEntryDialog::eventFilter(QObject* watched, QEvent* event) {
 bool RowEntryDialog::Paste(QClipboard::Mode mode, bool replacesSelection) {
     pasteMode_ = mode;
     pasteReplacesSelection_ = replacesSelection;
+    dropAt_ = -1;
+    Read([mode](SelectionReader::Piece piece, SelectionReader::Done done) {
+        return SelectionReader::Start(mode, std::move(piece), std::move(done));
+    });
+    if (reading_) return true;
+    return TakeLongText(QGuiApplication::clipboard()->mimeData(mode), replacesSelection) !=
+           Taken::No;
+}
+
+bool RowEntryDialog::Drop(QDropEvent* drop) {
+    Taken taken = Taken::Refused;  // while a text is on its way, another waits for no one
+    const std::optional<DropOffer> offer = drops_ ? drops_->Current() : std::nullopt;
+    if (!reading_ && offer) {
+        pasteReplacesSelection_ = false;
+        dropAt_ = text_->cursorPositionAt(drop->position().toPoint());
+        Read([offer](SelectionReader::Piece piece, SelectionReader::Done done) {
+            return SelectionReader::Start(*offer, std::move(piece), std::move(done));
+        });
+    }
+    if (reading_ && offer) {
+        // Taken as a copy, so that the source keeps its text whatever the text turns out to be.
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+    } else {
+        if (!reading_) taken = TakeLongText(drop->mimeData(), false);
+        if (taken == Taken::No) return false;
+        if (taken == Taken::Inserted) {
+            drop->acceptProposedAction();
+        } else {
+            drop->setDropAction(Qt::IgnoreAction);
+            drop->ignore();
+        }
+    }
+    // The box stops showing where the drop would go.
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(text_, &leave);
+    return true;
+}
+
+void RowEntryDialog::Read(
+    const std::function<std::unique_ptr<SelectionReader>(SelectionReader::Piece,
+                                                         SelectionReader::Done)>& start) {
     pasted_ = RowEntryReader();
     pastedStart_.clear();
-    reading_ = SelectionReader::Start(
-        mode,
+    reading_ = start(
         [this](std::string_view piece) {
             const qsizetype kept = std::min(static_cast<qsizetype>(piece.size()),
                                             4 * MaxTextLength + 1 - pastedStart_.size());
@@ -228,13 +257,11 @@ bool RowEntryDialog::Paste(QClipboard::Mode mode, bool replacesSelection) {
             return !(pasted_.Decided() && pastedStart_.size() > 4 * MaxTextLength);
         },
         [this](SelectionReader::End end) { PasteArrived(end); });
-    if (reading_) return true;
-    return TakeLongText(QGuiApplication::clipboard()->mimeData(mode), replacesSelection) !=
-           Taken::No;
 }
 
 void RowEntryDialog::PasteArrived(SelectionReader::End end) {
     SelectionReader::Abandon(std::move(reading_));
+    bool lost = false;
     switch (end) {
         case SelectionReader::End::Complete: {
             const bool fits =
@@ -242,6 +269,7 @@ void RowEntryDialog::PasteArrived(SelectionReader::End end) {
                 QString::fromUtf8(pastedStart_).size() <= Room(pasteReplacesSelection_);
             if (fits) {
                 if (!pasteReplacesSelection_) text_->deselect();
+                if (dropAt_ >= 0) text_->setCursorPosition(dropAt_);
                 text_->insert(QString::fromUtf8(pastedStart_));
             } else {
                 Judge(pasted_.Finish());
@@ -249,6 +277,11 @@ void RowEntryDialog::PasteArrived(SelectionReader::End end) {
             break;
         }
         case SelectionReader::End::NoText: {
+            // A drop is over: its text cannot be asked for again.
+            if (dropAt_ >= 0) {
+                lost = true;
+                break;
+            }
             // The owner may offer its text otherwise; the toolkit reads it then.
             const QMimeData* source = QGuiApplication::clipboard()->mimeData(pasteMode_);
             if (TakeLongText(source, pasteReplacesSelection_) == Taken::No) {
@@ -258,10 +291,18 @@ void RowEntryDialog::PasteArrived(SelectionReader::End end) {
             break;
         }
         case SelectionReader::End::Failed:
+            lost = true;
             break;
     }
     pastedStart_ = QByteArray();
     pasted_ = RowEntryReader();
+    if (lost) {
+        // The keys were meant for the text that did not come.
+        held_.clear();
+        confirmWhenPasted_ = false;
+        ShowMessage(Words(words::RowTextLost));
+        return;
+    }
     // The keys pressed meanwhile, in order, until one of them starts another paste.
     while (!reading_ && !held_.empty()) {
         const std::unique_ptr<QEvent> key = std::move(held_.front());

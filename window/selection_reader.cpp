@@ -6,15 +6,23 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace quillot {
 
 namespace {
 
 constexpr int PatienceMs = 5000;               // for each answer of the owner
+constexpr int DrainMs = 2000;                  // for an owner let finish what nobody reads
 constexpr std::uint32_t PieceWords = 1 << 18;  // 1 MiB of the property at a time
+
+xcb_connection_t* X11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
 
 std::uint32_t Atom(xcb_connection_t* connection, const char* name) {
     const xcb_intern_atom_cookie_t cookie =
@@ -40,23 +48,45 @@ struct PropertyReply {
     xcb_get_property_reply_t* reply;
 };
 
+// Sets the events that this connection hears of a window of another program, ignoring an
+// error (the window may be gone already).
+void HearOf(xcb_connection_t* connection, std::uint32_t window, std::uint32_t events) {
+    const xcb_void_cookie_t cookie =
+        xcb_change_window_attributes_checked(connection, window, XCB_CW_EVENT_MASK, &events);
+    xcb_discard_reply(connection, cookie.sequence);
+}
+
 }  // namespace
 
 std::unique_ptr<SelectionReader> SelectionReader::Start(QClipboard::Mode mode, Piece piece,
                                                         Done done) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr) return nullptr;
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) return nullptr;
     if (mode != QClipboard::Clipboard && mode != QClipboard::Selection) return nullptr;
-    xcb_connection_t* connection = x11->connection();
-    std::unique_ptr<SelectionReader> reader(
-        new SelectionReader(connection, std::move(piece), std::move(done)));
-
     const std::uint32_t selection = mode == QClipboard::Selection ? std::uint32_t{XCB_ATOM_PRIMARY}
                                                                   : Atom(connection, "CLIPBOARD");
-    const std::uint32_t utf8 = Atom(connection, "UTF8_STRING");
+    return Ask(connection, selection, Atom(connection, "UTF8_STRING"), XCB_CURRENT_TIME,
+               std::move(piece), std::move(done));
+}
+
+std::unique_ptr<SelectionReader> SelectionReader::Start(const DropOffer& drop, Piece piece,
+                                                        Done done) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) return nullptr;
+    return Ask(connection, Atom(connection, "XdndSelection"), drop.target, drop.time,
+               std::move(piece), std::move(done));
+}
+
+std::unique_ptr<SelectionReader> SelectionReader::Ask(xcb_connection_t* connection,
+                                                      std::uint32_t selection,
+                                                      std::uint32_t target, std::uint32_t time,
+                                                      Piece piece, Done done) {
+    std::unique_ptr<SelectionReader> reader(
+        new SelectionReader(connection, std::move(piece), std::move(done)));
     reader->incremental_ = Atom(connection, "INCR");
     reader->property_ = Atom(connection, "QUILLOT_PASTE");
-    if (selection == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE || reader->property_ == XCB_ATOM_NONE) {
+    if (selection == XCB_ATOM_NONE || target == XCB_ATOM_NONE ||
+        reader->property_ == XCB_ATOM_NONE) {
         return nullptr;
     }
 
@@ -68,8 +98,9 @@ std::unique_ptr<SelectionReader> SelectionReader::Start(QClipboard::Mode mode, P
                       0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
                       &events);
     QCoreApplication::instance()->installNativeEventFilter(reader.get());
-    xcb_convert_selection(connection, reader->window_, selection, utf8, reader->property_,
-                          XCB_CURRENT_TIME);
+    reader->WatchOwner(selection);
+    xcb_convert_selection(connection, reader->window_, selection, target, reader->property_,
+                          time);
     xcb_flush(connection);
     reader->patience_.start(PatienceMs);
     return reader;
@@ -83,10 +114,9 @@ SelectionReader::SelectionReader(xcb_connection_t* connection, Piece piece, Done
 
 SelectionReader::~SelectionReader() {
     QCoreApplication::instance()->removeNativeEventFilter(this);
-    if (window_ != 0) {
-        xcb_destroy_window(connection_, window_);
-        xcb_flush(connection_);
-    }
+    if (owner_ != 0) HearOf(connection_, owner_, 0);
+    if (window_ != 0) xcb_destroy_window(connection_, window_);
+    xcb_flush(connection_);
 }
 
 void SelectionReader::Abandon(std::unique_ptr<SelectionReader> reader) {
@@ -95,11 +125,33 @@ void SelectionReader::Abandon(std::unique_ptr<SelectionReader> reader) {
     left->abandoned_ = true;
     left->piece_ = nullptr;
     left->done_ = nullptr;
-    if (left->state_ == State::Finished) {
-        left->deleteLater();
-    } else if (left->state_ == State::Incremental) {
-        left->state_ = State::Draining;
+    switch (left->state_) {
+        case State::Finished:
+            left->deleteLater();
+            break;
+        case State::Asked:  // the answer may yet start pieces
+        case State::Incremental:
+            left->Drain();
+            break;
+        case State::Whole:  // ends at its next read
+        case State::Draining:
+            break;
     }
+}
+
+void SelectionReader::WatchOwner(std::uint32_t selection) {
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+        connection_, xcb_get_selection_owner(connection_, selection), nullptr);
+    const std::uint32_t owner = reply != nullptr ? reply->owner : std::uint32_t{XCB_WINDOW_NONE};
+    std::free(reply);
+    // A window of this program keeps the events that the toolkit chose for it; this program
+    // never leaves its own paste unanswered.
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    if (owner == XCB_WINDOW_NONE || (owner & ~setup->resource_id_mask) == setup->resource_id_base) {
+        return;
+    }
+    owner_ = owner;
+    HearOf(connection_, owner_, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
 }
 
 bool SelectionReader::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
@@ -122,10 +174,22 @@ bool SelectionReader::nativeEventFilter(const QByteArray& type, void* message, q
             const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
             if (change->window == window_ && change->atom == property_ &&
                 change->state == XCB_PROPERTY_NEW_VALUE) {
-                if (state_ == State::Incremental) ReadIncrement();
-                if (state_ == State::Draining) DropIncrement();
+                if (state_ == State::Incremental) {
+                    ReadIncrement();
+                } else if (state_ == State::Draining) {
+                    DropIncrement();
+                }
             }
             // The toolkit sees these too: it may be the owner, waiting for the deletions.
+            return false;
+        }
+        case XCB_DESTROY_NOTIFY: {
+            // The owner ended; a text it was still to send never comes.
+            const auto* gone = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+            if (owner_ != 0 && gone->window == owner_) {
+                owner_ = 0;
+                Finish(End::Failed);
+            }
             return false;
         }
         default:
@@ -140,8 +204,14 @@ void SelectionReader::ReadProperty() {
     if (got.reply == nullptr) return Finish(End::Failed);
     if (got.reply->type == incremental_) {
         // The owner sends the text in pieces, each once the last one is taken away.
-        state_ = abandoned_ ? State::Draining : State::Incremental;
-        Delete();
+        if (abandoned_) {
+            state_ = State::Draining;  // within the time that Abandon gave
+            Delete();
+        } else {
+            state_ = State::Incremental;
+            Delete();
+            patience_.start(PatienceMs);
+        }
         return;
     }
     if (got.reply->format != 8) return Finish(End::NoText);
@@ -171,7 +241,7 @@ void SelectionReader::ReadIncrement() {
     patience_.start(PatienceMs);
     if (!piece_(value)) {
         Report(End::Complete);
-        state_ = State::Draining;
+        Drain();
     }
 }
 
@@ -189,7 +259,12 @@ void SelectionReader::DropIncrement() {
 void SelectionReader::Delete() {
     xcb_delete_property(connection_, window_, property_);
     xcb_flush(connection_);
-    patience_.start(PatienceMs);
+}
+
+void SelectionReader::Drain() {
+    // An owner that never ends would keep this program busy: after DrainMs it is left waiting.
+    if (state_ == State::Incremental) state_ = State::Draining;
+    patience_.start(DrainMs);
 }
 
 void SelectionReader::Report(End end) {
@@ -211,6 +286,66 @@ void SelectionReader::Finish(End end) {
     patience_.stop();
     Report(end);
     if (abandoned_) deleteLater();
+}
+
+std::unique_ptr<DropWatch> DropWatch::Start() {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) return nullptr;
+    std::unique_ptr<DropWatch> watch(new DropWatch(connection));
+    QCoreApplication::instance()->installNativeEventFilter(watch.get());
+    return watch;
+}
+
+DropWatch::DropWatch(xcb_connection_t* connection)
+    : connection_(connection),
+      enter_(Atom(connection, "XdndEnter")),
+      leave_(Atom(connection, "XdndLeave")),
+      drop_(Atom(connection, "XdndDrop")),
+      typeList_(Atom(connection, "XdndTypeList")),
+      utf8Targets_{Atom(connection, "UTF8_STRING"), Atom(connection, "text/plain;charset=utf-8")} {}
+
+DropWatch::~DropWatch() {
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool DropWatch::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+    if (type != "xcb_generic_event_t") return false;
+    // The toolkit delivers a drop while it handles the drop's message, before the next event.
+    dropping_.reset();
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+    const auto* said = reinterpret_cast<const xcb_client_message_event_t*>(event);
+    if (said->format != 32) return false;
+    const std::uint32_t* data = said->data.data32;
+    if (said->type == enter_) {
+        source_ = data[0];
+        target_ = Utf8Target(source_, (data[1] & 1) != 0, data + 2);
+    } else if (said->type == leave_) {
+        source_ = target_ = 0;
+    } else if (said->type == drop_) {
+        if (data[0] == source_ && target_ != 0) dropping_ = DropOffer{target_, data[2]};
+        source_ = target_ = 0;
+    }
+    return false;
+}
+
+std::uint32_t DropWatch::Utf8Target(std::uint32_t source, bool listed,
+                                    const std::uint32_t* types) const {
+    // Up to three types come with the message; more are listed on the source's window.
+    std::vector<std::uint32_t> offered(types, types + 3);
+    if (listed) {
+        const xcb_get_property_cookie_t cookie =
+            xcb_get_property(connection_, 0, source, typeList_, XCB_ATOM_ATOM, 0, 1024);
+        const PropertyReply got(xcb_get_property_reply(connection_, cookie, nullptr));
+        if (got.reply != nullptr && got.reply->format == 32) {
+            const auto* atoms = static_cast<const std::uint32_t*>(xcb_get_property_value(got.reply));
+            offered.assign(atoms, atoms + xcb_get_property_value_length(got.reply) / 4);
+        }
+    }
+    for (const std::uint32_t target : utf8Targets_) {
+        if (std::find(offered.begin(), offered.end(), target) != offered.end()) return target;
+    }
+    return 0;
 }
 
 }  // namespace quillot

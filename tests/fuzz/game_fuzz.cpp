@@ -1,4 +1,6 @@
-// Turns its input into a sequence of moves on the game and checks the rules after each one.
+// Turns its input into a sequence of moves on the game and checks the rules after each one: what
+// a step can break after every step, and the whole history before a new row replaces it and at
+// the end, so that an input costs time in proportion to its length.
 #include "candy_game.h"
 #include "support/game_invariants.h"
 
@@ -9,6 +11,15 @@
 #include <string>
 
 namespace {
+
+// Stops the run when a rule is broken, naming the input's byte that was read last.
+void Require(const std::string& broken, const char* when, std::size_t at,
+             const quillot::CandyGame& game) {
+    if (broken.empty()) return;
+    std::fprintf(stderr, "rule broken %s byte %zu: %s (row %s)\n", when, at, broken.c_str(),
+                 game.Row().c_str());
+    std::abort();
+}
 
 struct Input {
     const std::uint8_t* data;
@@ -37,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (op % 8) {
             case 0: {  // a deal of any size: those outside the list change nothing
                 const auto n = static_cast<std::int8_t>(in.next());
+                Require(shadow.Check(game), "before the deal at", in.at, game);
                 game.ResetGame();
                 game.DealRow(n);
                 if (game.HistoryDepth() == 0) {  // ResetGame without a deal leaves no row
@@ -71,16 +83,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     std::string row;
                     const int n = in.next() % 20 + 8;
                     for (int i = 0; i < n; ++i) row += in.next() % 2 ? '1' : '0';
+                    if (IsGameRow(row))
+                        Require(shadow.Check(game), "before the row at", in.at, game);
                     if (game.LoadRow(row)) shadow.Dealt(game);
                 }
                 break;
         }
-        const std::string broken = shadow.Check(game);
-        if (!broken.empty()) {
-            std::fprintf(stderr, "rule broken after op %u at byte %zu: %s (row %s)\n", op, in.at,
-                         broken.c_str(), game.Row().c_str());
-            std::abort();
-        }
+        Require(shadow.CheckStep(game), "after the step up to", in.at, game);
     }
+    Require(shadow.Check(game), "at the end of the input, after", in.at, game);
     return 0;
 }

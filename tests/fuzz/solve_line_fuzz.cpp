@@ -1,6 +1,7 @@
-// Reads any bytes as quillot-solve's input, line by line as the tool does, and checks each verdict:
-// a rejection that points at what is wrong, or an answer whose distance and moves hold up when
-// they are played. Each line is also fed to one reader a byte at a time, which must not change it.
+// Reads any bytes as quillot-solve's input, in blocks of 1 to 16 bytes as the tool reads its own,
+// and checks each line's verdict: the one the line gets whole, and a rejection that points at what
+// is wrong or the row the line holds. Answers cost solver calls, so one row of each input is
+// answered and its answer checked in one way the input picks: its moves must hold up when played.
 #include "solve_line.h"
 #include "solver.h"
 
@@ -33,7 +34,7 @@ void Require(bool ok, const char* what) {
 }
 
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
+    return c == ' ' || c == '\t';
 }
 
 bool IsDigit(char c) {
@@ -104,8 +105,10 @@ std::optional<std::uint64_t> Number(std::string_view text) {
     return value;
 }
 
-std::vector<std::string_view> Words(std::string_view text) {
-    std::vector<std::string_view> words;
+// The words of the text, between single spaces, in storage that lasts until the next call.
+const std::vector<std::string_view>& Words(std::string_view text) {
+    static std::vector<std::string_view> words;
+    words.clear();
     for (std::size_t at = 0; at <= text.size();) {
         const std::size_t space = std::min(text.find(' ', at), text.size());
         words.push_back(text.substr(at, space - at));
@@ -122,7 +125,7 @@ struct Answer {
 };
 
 Answer Parse(std::string_view text) {
-    const std::vector<std::string_view> words = Words(text);
+    const std::vector<std::string_view>& words = Words(text);
     Require(words.size() >= 3, "an answer of fewer than three words");
     Answer answer{std::string(words[0]), 0, {}};
     const std::optional<std::uint64_t> distance = Number(words[1]);
@@ -142,7 +145,7 @@ Answer Parse(std::string_view text) {
 
 Answer Solve(std::string_view row, SolveOutput output) {
     std::string text;
-    Require(quillot::SolveLine(row, output, text) == LineVerdict::Answer, "a row not answered");
+    Require(quillot::SolveLine(row, output, text) == LineVerdict::Row, "a row not answered");
     Answer answer = Parse(text);
     Require(answer.row == row, "the answer names another row");
     return answer;
@@ -161,53 +164,84 @@ std::string Play(const std::string& row, Move move) {
     return after;
 }
 
+// What an answer shows at a glance: a row, a distance that can be its own, one first move.
 void CheckAnswer(const Answer& first) {
     const std::string& row = first.row;
-    const int n = static_cast<int>(row.size());
     const int distance = first.distance;
     Require(quillot::IsSolverRow(row), "an answer for what is not a row");
     Require((distance == 0) == quillot::IsSortedRow(row), "distance 0 is not the same as sorted");
-    Require(distance <= LargestDistance(n), "a distance beyond the largest for the length");
-    std::string mirror(row.rbegin(), row.rend());
-    std::string swapped = row;
-    for (char& c : swapped) c = c == '0' ? '1' : '0';
-    Require(DistanceOf(mirror) == distance, "the mirror image has another distance");
-    Require(DistanceOf(swapped) == distance, "swapping 0 and 1 changes the distance");
-
+    Require(distance <= LargestDistance(static_cast<int>(row.size())),
+            "a distance beyond the largest for the length");
     Require(first.moves.size() == (distance > 0 ? 1u : 0u), "not one first move");
-    if (distance > 0) {
-        Require(DistanceOf(Play(row, first.moves[0])) == distance - 1, "the move is not closer");
-    }
+}
 
-    const Answer path = Solve(row, SolveOutput::Path);
-    Require(path.distance == distance, "--path gives another distance");
-    Require(path.moves.size() == static_cast<std::size_t>(distance), "a path of another length");
-    std::string at = row;
-    for (std::size_t i = 0; i < path.moves.size(); ++i) {
-        Require(!quillot::IsSortedRow(at), "the path goes on past a sorted row");
-        at = Play(at, path.moves[i]);
-    }
-    Require(quillot::IsSortedRow(at), "the path does not end sorted");
-    Require(path.moves.empty() || path.moves[0] == first.moves[0], "the path starts elsewhere");
-
-    const Answer all = Solve(row, SolveOutput::FirstMoves);
-    Require(all.distance == distance, "--all gives another distance");
-    Require(all.moves.empty() == (distance == 0), "--all lists no move for an unsorted row");
-    Require(all.moves.empty() || all.moves[0] == first.moves[0], "--all starts elsewhere");
-    // Left moves by position, then right ones: every move that comes one closer, each once.
-    std::size_t listed = 0;
-    for (const Direction direction : {Direction::Left, Direction::Right}) {
-        for (int p = 0; p + 2 <= n; ++p) {
-            const Move move{p, direction};
-            const std::string after = quillot::ApplyMove(row, move);
-            const bool closer = after != row && DistanceOf(after) == distance - 1;
-            const bool inList = listed < all.moves.size() && all.moves[listed] == move;
-            Require(closer == inList, closer ? "--all leaves out a closer move"
-                                             : "--all lists a move that is not closer");
-            if (inList) ++listed;
+// The answer played out, one check for each input, which picks it: the --path answer from the row
+// to sorted, the first move, --all against the distance of the one move it picks, or the distance
+// against the row's mirror image or its colours swapped. Each costs one or two solver calls.
+void CheckSolution(const Answer& first, std::size_t pick) {
+    const std::string& row = first.row;
+    const int n = static_cast<int>(row.size());
+    const int distance = first.distance;
+    switch (pick % 5) {
+        case 0: {
+            const Answer path = Solve(row, SolveOutput::Path);
+            Require(path.distance == distance, "--path gives another distance");
+            Require(path.moves.size() == static_cast<std::size_t>(distance),
+                    "a path of another length");
+            std::string at = row;
+            for (std::size_t i = 0; i < path.moves.size(); ++i) {
+                Require(!quillot::IsSortedRow(at), "the path goes on past a sorted row");
+                at = Play(at, path.moves[i]);
+            }
+            Require(quillot::IsSortedRow(at), "the path does not end sorted");
+            Require(path.moves.empty() || path.moves[0] == first.moves[0],
+                    "the path starts elsewhere");
+            break;
+        }
+        case 1:
+            if (distance > 0) {
+                Require(DistanceOf(Play(row, first.moves[0])) == distance - 1,
+                        "the move is not closer");
+            }
+            break;
+        case 2: {
+            const Answer all = Solve(row, SolveOutput::FirstMoves);
+            Require(all.distance == distance, "--all gives another distance");
+            Require(all.moves.empty() == (distance == 0),
+                    "--all lists no move for an unsorted row");
+            Require(all.moves.empty() || all.moves[0] == first.moves[0], "--all starts elsewhere");
+            // Left moves by position, then right ones, each once: every move that comes closer.
+            const std::size_t sampled = pick / 5 % (2 * static_cast<std::size_t>(n - 1));
+            std::size_t listed = 0;
+            std::size_t index = 0;
+            for (const Direction direction : {Direction::Left, Direction::Right}) {
+                for (int p = 0; p + 2 <= n; ++p, ++index) {
+                    const Move move{p, direction};
+                    const std::string after = quillot::ApplyMove(row, move);
+                    const bool inList = listed < all.moves.size() && all.moves[listed] == move;
+                    Require(!inList || after != row, "--all lists a move that changes nothing");
+                    if (index == sampled) {
+                        const bool closer = after != row && DistanceOf(after) == distance - 1;
+                        Require(closer == inList, closer ? "--all leaves out a closer move"
+                                                         : "--all lists a move that is not closer");
+                    }
+                    if (inList) ++listed;
+                }
+            }
+            Require(listed == all.moves.size(), "--all lists moves out of order");
+            break;
+        }
+        case 3:
+            Require(DistanceOf(std::string(row.rbegin(), row.rend())) == distance,
+                    "the mirror image has another distance");
+            break;
+        default: {
+            std::string swapped = row;
+            for (char& c : swapped) c = c == '0' ? '1' : '0';
+            Require(DistanceOf(swapped) == distance, "swapping 0 and 1 changes the distance");
+            break;
         }
     }
-    Require(listed == all.moves.size(), "--all lists moves out of order");
 }
 
 void CheckProblem(std::string_view line, const std::string& text) {
@@ -236,8 +270,8 @@ void CheckProblem(std::string_view line, const std::string& text) {
     Require(position == expected, "the character's position is not counted from the line's start");
     const std::string_view shown = rest.substr(is + 4, rest.size() - is - 4 - suffix.size());
     const auto c = static_cast<unsigned char>(*bad);
-    char code[8];
-    std::snprintf(code, sizeof code, "0x%02X", c);
+    constexpr char hex[] = "0123456789ABCDEF";
+    const char code[] = {'0', 'x', hex[c >> 4], hex[c & 15], '\0'};
     if (c >= 0x20 && c < 0x7F) {
         Require(shown == std::string{'\'', static_cast<char>(c), '\''}, "ASCII shown otherwise");
     } else if (c < 0x80) {
@@ -267,38 +301,76 @@ void CheckProblem(std::string_view line, const std::string& text) {
     }
 }
 
+// The input's lines as quillot-solve cuts them: at "\r\n", "\r" and "\n", once a byte-order mark
+// at the start is dropped; the last is what follows the last line end.
+void Lines(std::string_view input, std::vector<std::string_view>& lines) {
+    lines.clear();
+    if (input.starts_with("\xEF\xBB\xBF")) input.remove_prefix(3);
+    for (;;) {
+        const std::size_t end = input.find_first_of("\r\n");
+        lines.push_back(input.substr(0, end));
+        if (end == std::string_view::npos) return;
+        input.remove_prefix(input.substr(end).starts_with("\r\n") ? end + 2 : end + 1);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view input(reinterpret_cast<const char*>(data), size);
-    quillot::LineReader reader;
-    for (bool more = true; more;) {
-        const std::size_t end = input.find('\n');
-        more = end != std::string_view::npos;
-        const std::string_view line = input.substr(0, end);
-        if (more) input.remove_prefix(end + 1);
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    // Kept from one input to the next, as the tool keeps its buffers from line to line.
+    static std::vector<std::string_view> lines;
+    static std::vector<std::string_view> rows;  // the rows read
+    static std::string whole;
+    static std::string text;
+    Lines(input, lines);
+    rows.clear();
+    std::size_t next = 0;  // the line of the next verdict
+    const std::size_t wholeLine = size % lines.size();
+    const auto check = [&](LineVerdict verdict, const std::string& text, std::uint64_t number) {
+        Require(next < lines.size(), "a verdict on a line past the last");
+        const std::string_view line = lines[next++];
         current = line;
-
-        std::string text;
-        const LineVerdict verdict = quillot::SolveLine(line, SolveOutput::FirstMove, text);
-        for (std::size_t i = 0; i < line.size(); ++i) reader.Add(line.substr(i, 1));
-        std::string pieces;
-        Require(reader.Finish(SolveOutput::FirstMove, pieces) == verdict && pieces == text,
-                "fed a byte at a time, the line gets another verdict");
+        Require(number == next, "the line miscounted");
+        if (next - 1 == wholeLine) {
+            // One line of each input is read whole as well, and a row answered.
+            const LineVerdict read = quillot::SolveLine(line, SolveOutput::FirstMove, whole);
+            Require(read == verdict &&
+                        (verdict == LineVerdict::Row ? Parse(whole).row == text : whole == text),
+                    "read in blocks, the line gets another verdict than whole");
+        }
         switch (verdict) {
             case LineVerdict::Blank:
                 Require(Trim(line).empty() && text.empty(), "a line with more than blanks skipped");
                 break;
-            case LineVerdict::Answer: {
-                const Answer answer = Parse(text);
-                Require(answer.row == Trim(line), "the answer names another row");
-                CheckAnswer(answer);
+            case LineVerdict::Row:
+                Require(text == Trim(line) && quillot::IsSolverRow(text), "another row read");
+                rows.push_back(Trim(line));
                 break;
-            }
             case LineVerdict::Problem:
                 CheckProblem(line, text);
                 break;
         }
+    };
+
+    // Blocks of 1 to 16 bytes, a byte longer each time, from a length the input's size chooses.
+    quillot::InputLines reader;
+    std::size_t length = 1 + size % 16;
+    for (std::size_t at = 0; at < size; at += length, length = length % 16 + 1) {
+        reader.Add(input.substr(at, length));
+        while (const std::optional<LineVerdict> verdict = reader.NextLine(text))
+            check(*verdict, text, reader.LineNumber());
+    }
+    check(reader.Finish(text), text, reader.LineNumber());
+    Require(next == lines.size(), "a line left without a verdict");
+
+    // The answer of one row of each input, and one check of it played out.
+    if (!rows.empty()) {
+        const std::string_view row = rows[size % rows.size()];
+        current = row;
+        const Answer answer = Solve(row, SolveOutput::FirstMove);
+        CheckAnswer(answer);
+        CheckSolution(answer, size / 2 + rows.size());
     }
     return 0;
 }

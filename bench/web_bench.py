@@ -1,0 +1,122 @@
+#!/usr/bin/python3
+"""The browser page's figures in Debian's headless Chromium, the page opened from file://:
+
+  - opening to the first paint of the game, against a static page with the same texts (medians
+    of 20 runs, interleaved);
+  - a click to the end of its repaint (the handler, then style and layout forced), for a candy
+    and for an arrow;
+  - a hint once its part is made, and the part of a 26-candy row from its deal (the row's own part
+    made first), for random rows and the alternating row, the worst case;
+  - a row of each difficulty asked for right after 26 candies were dealt, until it is dealt;
+  - opening the review of a 1,000-press game;
+  - the file's size.
+
+    bench/web_bench.py [PAGE]     (default build/web/quillot.html)
+"""
+import os
+import re
+import statistics
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+from browser import chromium, open_page, wait_for  # noqa: E402
+
+PAINTED = ("return performance.getEntriesByName(arguments[0]).length ? "
+           "performance.getEntriesByName(arguments[0])[0].startTime : null")
+
+
+def painted(driver, url, mark):
+    driver.get(url)
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        t = driver.execute_script(PAINTED, mark)
+        if t is not None:
+            return t
+        time.sleep(0.005)
+    raise RuntimeError("no paint of " + url)
+
+
+def static_copy(driver, page, folder):
+    """The page as drawn, its scripts taken out: the same texts, painted without the game."""
+    open_page(driver, page, seed=1)
+    html = driver.execute_script("return document.documentElement.outerHTML")
+    html = re.sub(r"<script.*?</script>", "", html, flags=re.S)
+    html = html.replace("</body>", "<script>requestAnimationFrame(() => requestAnimationFrame("
+                        "() => performance.mark('quillot-painted')));</script></body>")
+    path = os.path.join(folder, "static.html")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("<!DOCTYPE html>" + html)
+    return path
+
+
+def median_ms(driver, script, runs, *args):
+    times = [driver.execute_script(script, *args) for _ in range(runs)]
+    return statistics.median(times)
+
+
+def main():
+    page = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/web/quillot.html")
+    print(f"file size: {os.path.getsize(page)} bytes ({os.path.getsize(page) / 2**20:.2f} MiB)")
+    with chromium() as d, tempfile.TemporaryDirectory() as folder:
+        static = static_copy(d, page, folder)
+        game_times, static_times, ratios = [], [], []
+        for _ in range(20):
+            g = painted(d, "file://" + page, "quillot-painted")
+            s = painted(d, "file://" + static, "quillot-painted")
+            game_times.append(g)
+            static_times.append(s)
+            ratios.append(g / s)
+        print(f"first paint: game {statistics.median(game_times):.1f} ms, static "
+              f"{statistics.median(static_times):.1f} ms, ratio of medians "
+              f"{statistics.median(game_times) / statistics.median(static_times):.2f}, "
+              f"median of round ratios {statistics.median(ratios):.2f}")
+
+        open_page(d, page, seed=5)
+        click = ("const t = performance.now(); document.getElementById(arguments[0]).click();"
+                 "document.body.offsetHeight; return performance.now() - t;")
+        print(f"click to repaint: candy {median_ms(d, click, 300, 'Label1_3'):.3f} ms, "
+              f"arrow {median_ms(d, click, 300, 'Command1_1'):.3f} ms (medians of 300)")
+
+        rows = ["10101010101010101010101010", "11010010110100101101001011",
+                "01101100100111010001101011", "00100111011010110001011101",
+                "11100010110101000110111000"]
+        for row in rows:
+            ones = row.count("1")
+            d.execute_script("window.t0 = performance.now(); act(() => game.typeRow(arguments[0]));",
+                             row)
+            wait_for(d, f"game.partReady(26, {min(ones, 26 - ones)})", 60)
+            ready = d.execute_script("return performance.now() - window.t0")
+            hint = median_ms(d, "game.run(19, 0); const t = performance.now(); game.run(17, 0);"
+                             "return performance.now() - t;", 50)
+            shown = median_ms(d, "const t = performance.now(); run(17); document.body.offsetHeight;"
+                              "return performance.now() - t;", 50)
+            print(f"row {row} (k={ones}): part ready {ready:.0f} ms after the deal; hint "
+                  f"{hint:.3f} ms, with its repaint {shown:.3f} ms")
+
+        for name, command in (("easy", 1), ("medium", 2), ("hard", 3)):
+            open_page(d, page, seed=9)
+            d.execute_script("act(() => game.chooseSize(26)); window.before = shown.row;"
+                             "window.t0 = performance.now(); run(arguments[0]);", command)
+            wait_for(d, "shown.row !== window.before", 60)
+            took = d.execute_script("return performance.now() - window.t0")
+            print(f"a {name} row of 26 asked for at its size's deal: dealt after {took:.0f} ms")
+
+        open_page(d, page, seed=11)
+        d.execute_script("act(() => game.typeRow('01101100100111010001101011'));"
+                         "for (let i = 0; i < 1000; i++) { game.clickCandy(4); game.clickCandy(5);"
+                         " game.clickButton(i % 2); } draw();")
+        wait_for(d, "shown.solverReady", 60)
+        presses = d.execute_script("return JSON.parse(game.review()).steps.length - 1")
+        opened = []
+        for _ in range(10):
+            opened.append(d.execute_script(
+                "document.getElementById('Review').close(); const t = performance.now();"
+                "run(20); document.body.offsetHeight; return performance.now() - t;"))
+        print(f"review of a {presses}-press game opened in {statistics.median(opened):.1f} ms "
+              "(median of 10)")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,317 @@
+#!/usr/bin/python3
+"""The browser page in headless Chromium, opened from file://: the desktop's E2E table played on
+it by real clicks and keys, its faces in screenshots at 100% and 200%, and seeded games played
+through the page and through the screen layer natively (screen_replay), compared step by step.
+
+    page_test.py PAGE SCREEN_REPLAY
+"""
+import io
+import os
+import random
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import chromium, open_page, wait_for  # noqa: E402
+
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+PAGE = REPLAY = None
+
+DARK, LIGHT, PICKED = (100, 60, 0), (240, 210, 160), (80, 0, 0)
+WINDOW, TITLE, UNDO = (192, 192, 255), (255, 192, 128), (255, 0, 0)
+
+
+class Page:
+    """The page in one browser, with the few ways a test looks at it."""
+
+    def __init__(self, driver):
+        self.d = driver
+
+    def el(self, id_):
+        return self.d.find_element(By.ID, id_)
+
+    def candies(self):
+        return self.d.execute_script(
+            "return [...document.querySelectorAll('#Candies .candy')].map(c => c.textContent)"
+            ".join('')")
+
+    def line(self):
+        return self.el("StatusLine").text
+
+    def keys(self, *keys):
+        ActionChains(self.d).send_keys(*keys).perform()
+
+    def chord(self, modifier, key):
+        ActionChains(self.d).key_down(modifier).send_keys(key).key_up(modifier).perform()
+
+    def choose_size(self, n):
+        # A real click: the driver's own click on an option only selects it.
+        option = self.d.find_element(By.CSS_SELECTOR, f"#List1_0 option[value='{n}']")
+        self.d.execute_script("arguments[0].scrollIntoView({block: 'nearest'})", option)
+        ActionChains(self.d).move_to_element(option).click().perform()
+
+    def click_candy(self, i):
+        self.el(f"Label1_{i}").click()
+
+    def type_row(self, text):
+        self.chord(Keys.CONTROL, "e")
+        box = self.el("RowText")
+        box.send_keys(text)
+        box.send_keys(Keys.ENTER)
+
+    def message(self):
+        return self.el("RowMessage").text
+
+    def play_enabled(self):
+        return all(self.el(f"Command1_{i}").is_enabled() for i in range(3))
+
+    def pixel(self, png, scale, x, y):
+        from PIL import Image
+        image = Image.open(io.BytesIO(png)).convert("RGB")
+        return image.getpixel((int(x * scale), int(y * scale)))
+
+    def centre(self, id_):
+        r = self.d.execute_script(
+            "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+            "return [r.left + r.width / 2, r.top + r.height / 4];", id_)
+        return r
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = chromium()
+        cls.page = Page(cls.browser.__enter__())
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.__exit__(None, None, None)
+
+    def setUp(self):
+        open_page(self.page.d, PAGE, seed=7)
+
+    def test_start_up_as_the_window(self):
+        p = self.page
+        # The browser shows a title with its runs of spaces as one.
+        self.assertEqual(p.d.title, "https://quillot.bg Quillot")
+        self.assertEqual(len(p.candies()), 10)
+        self.assertEqual(p.el("Label1_2").get_attribute("aria-label"),
+                         "Бонбон 3: " + p.candies()[2])
+        self.assertEqual(p.el("Text2").get_attribute("value"), "")
+        self.assertTrue(p.play_enabled())
+        self.assertEqual(p.el("List1_0").get_attribute("value"), "10")
+        self.assertEqual(p.d.switch_to.active_element.get_attribute("id"), "List1_0")
+        names = {"Command1_0": "Наляво", "Command1_1": "Надясно", "Command1_2": "Undo - ход назад",
+                 "List1_0": "Брой бонбони", "Text2": "Брой опити", "Text1": "Правила на играта"}
+        for id_, name in names.items():
+            self.assertEqual(p.el(id_).get_attribute("aria-label"), name, id_)
+        # The client area at 100%: 10695 x 5295 twips.
+        size = p.el("ClientArea").size
+        self.assertEqual((size["width"], size["height"]), (713, 353))
+        self.assertEqual(p.el("MovesField").text, "Ходове: 0")
+
+    def test_pick_move_undo_win_and_lock(self):
+        p = self.page
+        p.type_row("0100111111")
+        self.assertEqual(p.candies(), "0100111111")
+        # A press with no pair picked moves nothing; its key says why.
+        p.el("Command1_0").click()
+        self.assertEqual(p.candies(), "0100111111")
+        self.assertEqual(p.el("MovesField").text, "Ходове: 0")
+        p.chord(Keys.CONTROL, Keys.LEFT)
+        self.assertEqual(p.line(), "Изберете два съседни бонбона.")
+        p.click_candy(4)
+        p.click_candy(5)
+        self.assertFalse(p.el("Label1_4").find_element(By.CLASS_NAME, "pick").get_attribute("hidden"))
+        p.el("Command1_1").click()
+        self.assertEqual(p.candies(), "0100111111")
+        self.assertEqual(p.el("Text2").get_attribute("value"), "")
+        self.assertEqual(p.el("MovesField").text, "Ходове: 1")
+        p.el("Command1_2").click()
+        self.assertEqual(p.el("MovesField").text, "Ходове: 0")
+        # The 00 at positions 2 and 3 to the left end sorts the row.
+        p.click_candy(2)
+        p.click_candy(3)
+        p.el("Command1_0").click()
+        self.assertEqual(p.candies(), "0001111111")
+        self.assertEqual(p.el("Text2").get_attribute("value"), "1")
+        self.assertFalse(p.play_enabled())
+        self.assertEqual(p.d.switch_to.active_element.get_attribute("id"), "List1_0")
+        self.assertEqual(p.el("ResultText").text,
+                         "Подредено с 1 ход. Най-краткото решение: 1 ход. Без подсказки.")
+        self.assertTrue(p.el("ResultNewRow").is_displayed())
+        self.assertEqual(p.el("Announce").get_attribute("textContent"), p.el("ResultText").text)
+        # Locked: the keys of play do nothing; a new row from the panel plays again.
+        p.chord(Keys.CONTROL, "z")
+        self.assertEqual(p.candies(), "0001111111")
+        p.el("ResultNewRow").click()
+        self.assertTrue(p.play_enabled())
+        self.assertEqual(p.el("Text2").get_attribute("value"), "")
+
+    def test_size_list_deals_by_click_and_keys(self):
+        p = self.page
+        p.choose_size(26)
+        self.assertEqual(len(p.candies()), 26)
+        right = p.d.execute_script(
+            "return document.getElementById('Label1_25').getBoundingClientRect().right -"
+            " document.getElementById('ClientArea').getBoundingClientRect().left")
+        self.assertEqual(right, (120 + 26 * 405) / 15)
+        p.el("List1_0").send_keys(Keys.UP)
+        self.assertEqual(len(p.candies()), 25)
+        first = p.candies()
+        # Typed digits choose nothing; H still asks for a hint.
+        p.el("List1_0").send_keys("1")
+        self.assertEqual(p.candies(), first)
+        self.assertEqual(p.el("List1_0").get_attribute("value"), "25")
+
+    def test_hint_and_review(self):
+        p = self.page
+        p.type_row("1010101010")
+        wait_for(p.d, "shown.solverReady")
+        p.keys("h")
+        self.assertEqual(p.line(), "Подсказка: преместете избраната двойка наляво. "
+                                   "След този ход до подреждане: 5 хода.")
+        p.el("Command1_0").click()
+        p.chord(Keys.CONTROL, "g")
+        self.assertTrue(p.el("Review").is_displayed())
+        self.assertEqual(p.el("ReviewSummary").text,
+                         "Най-краткото решение: 6 хода. Ходове: 1 (1 след подсказка), без грешки.")
+        options = p.d.find_elements(By.CSS_SELECTOR, "#ReviewList [role=option]")
+        self.assertEqual([o.text for o in options][0], "0. начало: 6")
+        self.assertEqual(len(options), 2)
+        p.el("ReviewClose").click()
+        self.assertFalse(p.el("Review").is_displayed())
+
+    def test_typed_row_errors_keep_the_dialog(self):
+        p = self.page
+        before = p.candies()
+        cases = [("012", "Знакът „2“ на позиция 3 не е 0 или 1."),
+                 ("0101", "Редът има 4 цифри, а трябва да са от 10 до 26."),
+                 ("0" * 27, "Редът има 27 цифри, а трябва да са от 10 до 26.")]
+        for text, message in cases:
+            p.type_row(text)
+            self.assertEqual(p.message(), message, text)
+            self.assertTrue(p.el("RowDialog").is_displayed())
+            p.el("RowCancel").click()
+        self.assertEqual(p.candies(), before)
+
+    def test_fifty_megabyte_paste_is_refused_and_the_page_answers(self):
+        p = self.page
+        p.chord(Keys.CONTROL, "e")
+        start = time.monotonic()
+        p.d.execute_script("""
+            const data = new DataTransfer();
+            data.setData('text/plain', '01'.repeat(25 * 1024 * 1024));
+            window.answered = 0;
+            const tick = () => { window.answered++; if (!document.querySelector('#RowMessage')
+                .textContent) setTimeout(tick, 0); };
+            tick();
+            document.getElementById('RowText').dispatchEvent(
+                new ClipboardEvent('paste', { clipboardData: data, cancelable: true }));""")
+        wait_for(p.d, "document.getElementById('RowMessage').textContent !== ''", 60)
+        self.assertEqual(p.message(), "Редът има 52428800 цифри, а трябва да са от 10 до 26.")
+        self.assertEqual(p.el("RowText").get_attribute("value"), "")
+        # The page ran other tasks while the paste was read.
+        self.assertGreater(p.d.execute_script("return window.answered"), 10)
+        self.assertLess(time.monotonic() - start, 30)
+
+    def test_menus_by_keys(self):
+        p = self.page
+        p.keys(Keys.F10)
+        self.assertEqual(p.d.switch_to.active_element.get_attribute("aria-label"), "Нов ред")
+        p.keys(Keys.ESCAPE)
+        # Alt+М opens the zoom menu; its access letter "у" zooms in.
+        p.chord(Keys.ALT, "М")
+        self.assertFalse(p.el("ZoomMenu").get_attribute("hidden"))
+        p.keys("у")
+        self.assertEqual(p.line(), "Мащаб 125 %.")
+        self.assertEqual(p.el("ClientArea").size["width"], 891)
+        p.chord(Keys.CONTROL, "0")
+        self.assertEqual(p.el("ClientArea").size["width"], 713)
+
+    def test_faces_in_screenshots_at_one_and_two(self):
+        for scale in (1, 2):
+            with chromium(scale) as driver:
+                p = Page(driver)
+                open_page(driver, PAGE, seed=7)
+                p.type_row("0101010101")
+                p.click_candy(0)
+                png = driver.get_screenshot_as_png()
+                checks = {"Label1_0": PICKED, "Label1_1": LIGHT, "Label1_2": DARK,
+                          "Label2_0": TITLE, "Command1_2": UNDO}
+                for id_, colour in checks.items():
+                    x, y = p.centre(id_)
+                    if id_.startswith("Label1"):
+                        x -= 8  # beside the digit
+                    self.assertEqual(p.pixel(png, scale, x, y), colour, (id_, scale))
+                client = p.el("ClientArea").rect
+                self.assertEqual(p.pixel(png, scale, client["x"] + 700, client["y"] + 5), WINDOW)
+
+
+KEYS = {6: (Keys.CONTROL, "r"), 12: (Keys.CONTROL, "z"), 17: (None, "h"),
+        18: (Keys.CONTROL, "."), 0: (None, Keys.F2)}
+
+
+class DifferentialTest(unittest.TestCase):
+    """Seeded games through the page and through the screen layer natively: every row, count
+    and text the same after every action."""
+
+    def test_seeded_games_match_the_screen_layer(self):
+        with chromium() as driver:
+            p = Page(driver)
+            for seed in (1, 2, 3):
+                self.play(p, seed, random.Random(seed))
+
+    def shown(self, p):
+        return "|".join([p.candies(), p.el("Text2").get_attribute("value"), p.line(),
+                         p.el("MovesField").text, p.el("ResultText").text])
+
+    def play(self, p, seed, chance):
+        open_page(p.d, PAGE, seed=seed)
+        actions = []
+        for _ in range(60):
+            roll = chance.random()
+            if roll < 0.05:
+                actions.append(("size", chance.randint(10, 16)))
+            elif roll < 0.55:
+                actions.append(("candy", chance.randint(0, 9)))
+            elif roll < 0.85:
+                actions.append(("button", chance.randint(0, 2)))
+            else:
+                actions.append(("command", chance.choice(sorted(KEYS))))
+        script = "".join(f"{a} {v}\n" for a, v in actions)
+        native = subprocess.run([REPLAY, str(seed)], input=script, capture_output=True,
+                                text=True, check=True).stdout.splitlines()
+        self.assertEqual(self.shown(p), native[0])
+        size = 10
+        for step, (action, value) in enumerate(actions, start=1):
+            if action == "size":
+                size = value
+                p.choose_size(value)
+            elif action == "candy":
+                if value < len(p.candies()):
+                    p.click_candy(value)
+                else:
+                    p.d.execute_script("act(() => game.clickCandy(arguments[0]))", value)
+            elif action == "button":
+                button = p.el(f"Command1_{value}")
+                if button.is_enabled():
+                    button.click()
+                else:
+                    p.d.execute_script("act(() => game.clickButton(arguments[0]))", value)
+            else:
+                if value in (17, 18):
+                    wait_for(p.d, "shown.solverReady")
+                modifier, key = KEYS[value]
+                p.chord(modifier, key) if modifier else p.keys(key)
+            self.assertEqual(self.shown(p), native[step], (seed, step, action, value, size))
+
+
+if __name__ == "__main__":
+    PAGE, REPLAY = sys.argv[1], sys.argv[2]
+    unittest.main(argv=sys.argv[:1], verbosity=2)

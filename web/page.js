@@ -1,0 +1,913 @@
+// The page's script: draws what the game's screen layer (compiled to WebAssembly) says, and
+// routes clicks and keys to it. It keeps no game state and decides nothing of its own.
+"use strict";
+
+const byId = (id) => document.getElementById(id);
+let game = null;  // the module: the screen layer behind page_binding.cpp
+let words = null;
+let menuData = null;
+let shown = {};  // what the page last drew, to draw only what changed
+const shortcuts = new Map();  // key name -> [command, value]
+const menuEntries = [];  // [element, command, value]
+let openMenu = -1;
+
+// ---- Drawing ----------------------------------------------------------------------------------
+
+function place(element, rect) {
+  const [left, top, width, height] = rect;
+  const style = element.style;
+  style.left = left + "px";
+  style.top = top + "px";
+  style.width = width + "px";
+  style.height = height + "px";
+}
+
+function setText(element, text) {
+  if (element.textContent !== text) element.textContent = text;
+}
+
+function setAttr(element, name, value) {
+  if (element.getAttribute(name) !== value) element.setAttribute(name, value);
+}
+
+// Dark faces take a light digit, as on the desktop.
+function digitColour([r, g, b]) {
+  return (299 * r + 587 * g + 114 * b) / 1000 < 128 ? "#fff" : "#000";
+}
+
+function drawCandy(element, candy) {
+  place(element, candy.rect);
+  setText(element.firstChild, candy.digit);
+  const face = `rgb(${candy.face.join(", ")})`;
+  if (element.style.backgroundColor !== face) {
+    element.style.backgroundColor = face;
+    element.style.color = digitColour(candy.face);
+  }
+  element.lastChild.hidden = !candy.picked;
+  element.classList.toggle("cursor", candy.cursor);
+  setAttr(element, "aria-label", candy.name);
+  setAttr(element, "aria-description", candy.description);
+}
+
+function makeCandy(index) {
+  const candy = document.createElement("div");
+  candy.id = "Label1_" + index;
+  candy.className = "candy";
+  candy.setAttribute("role", "button");
+  candy.append(document.createElement("span"));
+  const pick = document.createElement("span");
+  pick.className = "pick";
+  candy.append(pick);
+  candy.addEventListener("click", () => act(() => game.clickCandy(index)));
+  return candy;
+}
+
+function drawZoom(view) {
+  const client = byId("ClientArea");
+  place(client, [0, 0, view.places.ClientArea[2], view.places.ClientArea[3]]);
+  client.style.position = "relative";
+  client.style.left = client.style.top = "0";
+  for (const [name, rect] of Object.entries(view.places)) {
+    const element = byId(name);
+    if (element && name !== "ClientArea" && name !== "Label1_0") place(element, rect);
+  }
+  document.body.style.fontSize = view.windowPoints + "pt";
+  byId("Candies").style.fontSize = view.candyPoints + "pt";
+  const scale = view.zoom / 100;
+  for (const svg of document.querySelectorAll("button.play svg")) {
+    svg.style.width = svg.getAttribute("width") * scale + "px";
+    svg.style.height = svg.getAttribute("height") * scale + "px";
+  }
+  const width = view.places.ClientArea[2] + "px";
+  for (const id of ["MenuBar", "ResultBar", "StatusBar"]) byId(id).style.width = width;
+  byId("ResultBar").style.boxSizing = byId("StatusBar").style.boxSizing = "border-box";
+  // The panel keeps the height of two lines, so the page never changes size at a win.
+  byId("ResultPanel").style.minHeight = `calc(2lh + 8px)`;
+}
+
+function draw() {
+  const view = JSON.parse(game.view());
+  if (shown.zoom !== view.zoom) drawZoom(view);
+  const candies = byId("Candies");
+  while (candies.children.length < view.candies.length) {
+    candies.append(makeCandy(candies.children.length));
+  }
+  while (candies.children.length > view.candies.length) candies.lastChild.remove();
+  view.candies.forEach((candy, i) => drawCandy(candies.children[i], candy));
+
+  const list = byId("List1_0");
+  if (list.value !== String(view.size)) list.value = String(view.size);
+  const count = byId("Text2");
+  if (count.value !== view.count) count.value = view.count;
+  const buttons = [0, 1, 2].map((i) => byId("Command1_" + i));
+  // A play button about to be disabled hands the focus to the size list.
+  if (!view.playEnabled && buttons.includes(document.activeElement)) list.focus();
+  for (const button of buttons) button.disabled = !view.playEnabled;
+
+  setText(byId("StatusLine"), view.line);
+  setText(byId("MovesField"), view.moves);
+  setAttr(byId("MovesField"), "aria-label", view.moves);
+  const distance = byId("DistanceField");
+  distance.hidden = view.distance === null;
+  if (view.distance !== null) setText(distance, view.distance);
+
+  drawPanel(view.panel);
+  drawStates(view.states);
+  if (byId("Review").open) drawReview(false);
+  shown = view;
+  return view;
+}
+
+function drawPanel(panel) {
+  const text = byId("ResultText");
+  const won = panel.won && !(shown.panel && shown.panel.won);
+  setText(text, panel.whole);
+  const name = panel.whole === "" ? words.Result : panel.whole;
+  setAttr(text, "aria-label", name);
+  setAttr(byId("ResultPanel"), "aria-label", name);
+  byId("ResultPanel").classList.toggle("won", panel.won);
+  const actions = byId("ResultActions");
+  actions.hidden = panel.buttons.length === 0;
+  for (const button of actions.children) {
+    button.hidden = !panel.buttons.includes(Number(button.dataset.command));
+  }
+  // The win is announced to screen readers once, as the desktop raises an alert.
+  if (won) setText(byId("Announce"), panel.whole);
+  if (!panel.won) setText(byId("Announce"), "");
+}
+
+function drawStates(states) {
+  const byCommand = new Map(states.map(([c, v, e, k, s]) => [c + ":" + v, [e, k, s]]));
+  for (const [element, command, value, checkable] of menuEntries) {
+    const [enabled, checked, visible] = byCommand.get(command + ":" + value) || [true, false, true];
+    setAttr(element, "aria-disabled", String(!enabled));
+    if (checkable) setAttr(element, "aria-checked", String(checked));
+    element.hidden = !visible;
+  }
+}
+
+// ---- Acting -----------------------------------------------------------------------------------
+
+let pending = null;  // a command the solver was not ready for, run again once it is
+
+// Runs an action of the player, then draws what the screen says and asks for the solver's parts.
+function act(action) {
+  pending = null;
+  const effect = action();
+  const view = draw();
+  wantParts(view);
+  return effect;
+}
+
+function run(command, value = 0) {
+  // The zoom steps offered are those that fit the page's room.
+  measureRoom();
+  let effect = "None";
+  act(() => {
+    effect = game.run(command, value);
+  });
+  if (shown.line === words.SolverNotReady) pending = [command, value];
+  doEffect(effect);
+}
+
+function measureRoom() {
+  const frame = byId("Quillot").getBoundingClientRect();
+  game.setRoom(Math.round(frame.width), Math.round(frame.height), window.innerWidth,
+               window.innerHeight);
+}
+
+function doEffect(effect) {
+  switch (effect) {
+    case "OpenRowDialog": return openRowDialog();
+    case "CopyRow": return copyText(shown.row);
+    case "OpenReview": return openReview();
+    case "OpenStatistics": return openText(words.StatisticsTitle, game.statistics());
+    case "OpenRules": return openText(words.RulesTitle, words.RulesStory + "\n\n" + words.HowToPlay);
+    case "OpenSolverPage": return openText(words.SolverTitle, words.HowTheSolverWorks);
+    case "OpenAbout": return openText(words.AboutTitle, words.AboutVersion + "\n\n" + words.AboutText);
+    case "OpenMenu": return showMenu(0, true);
+    case "Quit": return window.close();
+    default: return undefined;
+  }
+}
+
+function copyText(text) {
+  if (navigator.clipboard && window.isSecureContext) {
+    navigator.clipboard.writeText(text).catch(() => copyByCommand(text));
+  } else {
+    copyByCommand(text);
+  }
+}
+
+function copyByCommand(text) {
+  const box = document.createElement("textarea");
+  box.value = text;
+  box.className = "unseen";
+  document.body.append(box);
+  box.select();
+  document.execCommand("copy");
+  box.remove();
+  byId("List1_0").focus();
+}
+
+// ---- The solver's parts, made in workers --------------------------------------------------------
+
+const workers = [];
+const inFlight = new Set();
+let wanted = [];
+let workerUrl = null;
+
+function wantParts(view) {
+  if (view.row === shown.partsFor) return;
+  shown.partsFor = view.row;
+  wanted = JSON.parse(game.partsWanted()).filter(([n, k]) => !game.partReady(n, k));
+  dispatch();
+}
+
+function poolSize() {
+  return Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) - 1));
+}
+
+function dispatch() {
+  for (;;) {
+    // The row's own part is made alone, so that the first hint comes soonest; then the rest of
+    // its size, for the deals by difficulty.
+    const first = wanted[0];
+    if (first && !game.partReady(first[0], first[1]) && inFlight.has(first.join(":"))) return;
+    const part = wanted.find(([n, k]) => !inFlight.has(n + ":" + k) && !game.partReady(n, k));
+    if (!part) return;
+    let worker = workers.find((w) => !w.busy);
+    if (!worker) {
+      if (workers.length >= poolSize()) return;
+      worker = startWorker();
+    }
+    worker.busy = true;
+    inFlight.add(part.join(":"));
+    worker.thread.postMessage(part);
+  }
+}
+
+function startWorker() {
+  if (!workerUrl) {
+    const text = byId("QuillotModuleScript").textContent + "\n" +
+                 byId("QuillotWorkerScript").textContent;
+    workerUrl = URL.createObjectURL(new Blob([text], { type: "text/javascript" }));
+  }
+  const worker = { thread: new Worker(workerUrl), busy: false };
+  worker.thread.onmessage = ({ data }) => {
+    worker.busy = false;
+    inFlight.delete(data.n + ":" + data.k);
+    game.installPart(data.n, data.k, data.bytes);
+    partArrived();
+    dispatch();
+  };
+  workers.push(worker);
+  return worker;
+}
+
+function partArrived() {
+  const retry = pending;
+  draw();
+  if (retry && shown.solverReady) run(retry[0], retry[1]);
+}
+
+// ---- Menus and keys ---------------------------------------------------------------------------
+
+function withAccess(element, text) {
+  // The words with the access letter underlined, as the desktop shows them.
+  const at = text.indexOf("&");
+  if (at < 0 || at + 1 >= text.length) {
+    element.append(text);
+    return;
+  }
+  element.append(text.slice(0, at));
+  const letter = document.createElement("span");
+  letter.className = "access";
+  letter.textContent = text[at + 1];
+  element.append(letter, text.slice(at + 2));
+}
+
+function buildMenuItems(container, items, menuIndex) {
+  for (const item of items) {
+    if (item.kind === 1) {
+      const line = document.createElement("div");
+      line.className = "separator";
+      line.setAttribute("role", "separator");
+      container.append(line);
+      continue;
+    }
+    const entry = document.createElement("div");
+    entry.tabIndex = -1;
+    entry.dataset.access = item.access;
+    const words = document.createElement("span");
+    withAccess(words, item.text);
+    entry.append(words);
+    if (item.kind === 2) {
+      entry.setAttribute("role", "menuitem");
+      entry.setAttribute("aria-haspopup", "menu");
+      entry.setAttribute("aria-label", item.plain);
+      const arrow = document.createElement("span");
+      arrow.textContent = "▸";
+      entry.append(arrow);
+      const sub = document.createElement("div");
+      sub.className = "menu";
+      sub.id = item.objectName;
+      sub.setAttribute("role", "menu");
+      sub.setAttribute("aria-label", item.plain);
+      sub.hidden = true;
+      buildMenuItems(sub, item.items, menuIndex);
+      entry.append(sub);
+      entry.addEventListener("click", (event) => {
+        if (event.target.closest(".menu") === sub) return;
+        openSubmenu(entry, true);
+      });
+      entry.addEventListener("mouseenter", () => openSubmenu(entry, false));
+      container.append(entry);
+      continue;
+    }
+    entry.setAttribute("role", item.checkable ? "menuitemcheckbox" : "menuitem");
+    entry.setAttribute("aria-label", item.plain);
+    if (item.keys.length > 0) {
+      const key = document.createElement("span");
+      key.className = "key";
+      key.textContent = item.keys[0];
+      entry.append(key);
+      entry.setAttribute("aria-keyshortcuts", item.keys.join(" "));
+      for (const name of item.keys) shortcuts.set(name, [item.command, item.value]);
+    }
+    entry.addEventListener("click", (event) => {
+      event.stopPropagation();
+      choose(entry, item.command, item.value);
+    });
+    entry.addEventListener("mouseenter", () => entry.focus());
+    menuEntries.push([entry, item.command, item.value, item.checkable]);
+    container.append(entry);
+  }
+}
+
+function choose(entry, command, value) {
+  if (entry.getAttribute("aria-disabled") === "true") return;
+  closeMenus();
+  run(command, value);
+}
+
+function buildMenus() {
+  const bar = byId("MenuBar");
+  bar.setAttribute("aria-label", words.MenuBar);
+  menuData.menus.forEach((menu, index) => {
+    const title = document.createElement("button");
+    title.type = "button";
+    title.className = "menu-title";
+    title.setAttribute("role", "menuitem");
+    title.setAttribute("aria-haspopup", "menu");
+    title.setAttribute("aria-expanded", "false");
+    title.setAttribute("aria-label", menu.plain);
+    title.dataset.access = menu.access;
+    title.tabIndex = -1;
+    withAccess(title, menu.text);
+    const list = document.createElement("div");
+    list.className = "menu";
+    list.id = menu.objectName;
+    list.setAttribute("role", "menu");
+    list.setAttribute("aria-label", menu.plain);
+    list.hidden = true;
+    buildMenuItems(list, menu.items, index);
+    title.append(list);
+    title.addEventListener("click", (event) => {
+      if (event.target.closest(".menu")) return;
+      if (openMenu === index) closeMenus(); else showMenu(index, false);
+    });
+    title.addEventListener("mouseenter", () => {
+      if (openMenu >= 0 && openMenu !== index) showMenu(index, false);
+    });
+    bar.append(title);
+  });
+  for (const item of menuData.extra) {
+    for (const name of item.keys) shortcuts.set(name, [item.command, item.value]);
+  }
+  document.addEventListener("mousedown", (event) => {
+    if (openMenu >= 0 && !event.target.closest("#MenuBar")) closeMenus();
+  });
+}
+
+function titles() {
+  return [...byId("MenuBar").children];
+}
+
+function visibleEntries(menu) {
+  return [...menu.children].filter((e) => e.tabIndex === -1 && !e.hidden &&
+                                          e.getAttribute("role") !== "separator");
+}
+
+function showMenu(index, focusFirst) {
+  closeMenus();
+  const title = titles()[index];
+  openMenu = index;
+  title.setAttribute("aria-expanded", "true");
+  const menu = title.querySelector(".menu");
+  menu.hidden = false;
+  menu.style.left = "0";
+  menu.style.top = title.offsetHeight + "px";
+  const first = visibleEntries(menu)[0];
+  if (focusFirst && first) first.focus(); else title.focus();
+}
+
+function openSubmenu(entry, focusFirst) {
+  const sub = entry.querySelector(".menu");
+  for (const other of entry.parentElement.querySelectorAll(":scope > [aria-haspopup] > .menu")) {
+    if (other !== sub) other.hidden = true;
+  }
+  sub.hidden = false;
+  sub.style.left = entry.offsetWidth - 4 + "px";
+  sub.style.top = "0";
+  entry.classList.add("open");
+  entry.setAttribute("aria-expanded", "true");
+  if (focusFirst) visibleEntries(sub)[0].focus();
+}
+
+function closeMenus() {
+  if (openMenu < 0) return;
+  for (const title of titles()) {
+    title.setAttribute("aria-expanded", "false");
+    for (const menu of title.querySelectorAll(".menu")) menu.hidden = true;
+    for (const entry of title.querySelectorAll(".open")) {
+      entry.classList.remove("open");
+      entry.setAttribute("aria-expanded", "false");
+    }
+  }
+  openMenu = -1;
+  const list = byId("List1_0");
+  if (document.activeElement === document.body || document.activeElement.closest("#MenuBar")) {
+    list.focus();
+  }
+}
+
+// Keys inside an open menu: the arrows move, Enter chooses, Escape closes, a letter chooses the
+// entry it marks.
+function menuKey(event) {
+  const focused = document.activeElement;
+  const menu = focused.closest(".menu") || titles()[openMenu].querySelector(".menu");
+  const entries = visibleEntries(menu);
+  const at = entries.indexOf(focused);
+  const step = (d) => entries[(at + d + entries.length) % entries.length].focus();
+  const parentEntry = menu.parentElement.closest("[role=menuitem][aria-haspopup]");
+  const inSubmenu = parentEntry && parentEntry.closest(".menu");
+  switch (event.key) {
+    case "ArrowDown": step(1); break;
+    case "ArrowUp": step(at < 0 ? 0 : -1); break;
+    case "ArrowRight":
+      if (focused.getAttribute("aria-haspopup") && focused.closest(".menu")) openSubmenu(focused, true);
+      else showMenu((openMenu + 1) % titles().length, true);
+      break;
+    case "ArrowLeft":
+      if (inSubmenu) {
+        menu.hidden = true;
+        parentEntry.classList.remove("open");
+        parentEntry.focus();
+      } else {
+        showMenu((openMenu + titles().length - 1) % titles().length, true);
+      }
+      break;
+    case "Escape": case "F10": case "Alt": closeMenus(); break;
+    case "Enter": case " ":
+      if (focused.closest(".menu")) focused.click(); else showMenu(openMenu, true);
+      break;
+    default: {
+      const letter = event.key.toLowerCase();
+      const entry = entries.find((e) => e.dataset.access === letter);
+      if (!entry) return;
+      entry.click();
+    }
+  }
+  event.preventDefault();
+  event.stopPropagation();
+}
+
+// The key as the menus name it: "Ctrl+Shift+Z", "Alt+Left", "F2", "H", "Ctrl++".
+function keyNames(event) {
+  const names = { ArrowLeft: "Left", ArrowRight: "Right", ArrowUp: "Up", ArrowDown: "Down",
+                  Enter: "Enter", " ": "Space", Escape: "Esc" };
+  let key = names[event.key] || (event.key.length === 1 ? event.key.toUpperCase() : event.key);
+  if (event.code === "NumpadAdd") key = "+";
+  if (event.code === "NumpadSubtract") key = "-";
+  const symbol = key.length === 1 && !/[A-Z0-9]/.test(key);
+  const mods = (shift) => (event.ctrlKey ? "Ctrl+" : "") + (event.altKey ? "Alt+" : "") +
+                          (shift && event.shiftKey ? "Shift+" : "");
+  // Shift makes the symbol itself ("+" on "="), so a symbol's name leaves it out.
+  const result = [mods(!symbol) + key];
+  if (/^Digit|^Key/.test(event.code) && (event.ctrlKey || event.altKey)) {
+    // Letters and digits by their place on the keyboard, whatever its layout (Cyrillic too).
+    result.push(mods(true) + event.code.replace(/^Digit|^Key/, ""));
+  }
+  return result;
+}
+
+function textBoxHasSelection(element) {
+  return (element.id === "Text1" || element.id === "Text2") &&
+         element.selectionStart !== element.selectionEnd;
+}
+
+function onKey(event) {
+  if (document.querySelector("dialog[open]:modal")) return;
+  if (openMenu >= 0) {
+    menuKey(event);
+    return;
+  }
+  const target = event.target;
+  const inDialog = target.closest && target.closest("dialog");
+  if (inDialog) return;
+  if (event.key === "Alt" || event.key === "Control" || event.key === "Shift") return;
+  if (event.altKey && !event.ctrlKey && event.key.length === 1) {
+    const letter = event.key.toLowerCase();
+    const index = titles().findIndex((t) => t.dataset.access === letter ||
+                                            (event.code.startsWith("Key") &&
+                                             t.dataset.access === event.code.slice(3).toLowerCase()));
+    if (index >= 0) {
+      showMenu(index, true);
+      event.preventDefault();
+      return;
+    }
+  }
+  for (const name of keyNames(event)) {
+    const shortcut = shortcuts.get(name);
+    if (!shortcut) continue;
+    // In a text box with a selection, Ctrl+C copies the selection.
+    if (name === "Ctrl+C" && textBoxHasSelection(target)) return;
+    event.preventDefault();
+    run(shortcut[0], shortcut[1]);
+    return;
+  }
+  // The size list chooses by its own keys only: typed digits choose nothing.
+  if (target.id === "List1_0" && event.key.length === 1 && !event.ctrlKey) event.preventDefault();
+}
+
+// ---- The typed row ----------------------------------------------------------------------------
+
+const PieceSize = 1 << 20;
+
+// Reads a text in pieces, a piece per task, so the page answers while a long paste is read.
+function readRow(text) {
+  return new Promise((resolve) => {
+    const reader = new game.RowReader();
+    let at = 0;
+    const next = () => {
+      const end = Math.min(text.length, at + PieceSize);
+      reader.read(text.slice(at, end));
+      at = end;
+      if (at < text.length && !reader.decided()) {
+        setTimeout(next, 0);
+        return;
+      }
+      const row = reader.finish();
+      const answer = { row, message: reader.message(), offset: reader.offset() };
+      reader.delete();
+      resolve(answer);
+    };
+    next();
+  });
+}
+
+function showRowMessage(message) {
+  const box = byId("RowMessage");
+  box.textContent = message;
+  box.hidden = message === "";
+}
+
+function openRowDialog() {
+  const dialog = byId("RowDialog");
+  byId("RowText").value = "";
+  showRowMessage("");
+  dialog.showModal();
+  byId("RowText").focus();
+}
+
+function setUpRowDialog() {
+  setText(byId("RowDialogTitle"), words.RowDialogTitle);
+  withAccess(byId("RowPrompt"), words.RowPrompt);
+  const box = byId("RowText");
+  box.placeholder = words.RowExample;
+  box.setAttribute("aria-label", words.RowBox);
+  setText(byId("RowConfirm"), words.RowConfirm);
+  setText(byId("RowCancel"), words.Cancel);
+  byId("RowCancel").addEventListener("click", () => byId("RowDialog").close());
+  box.addEventListener("input", () => showRowMessage(""));
+  // A paste too long for the box is judged whole and never enters it.
+  box.addEventListener("paste", (event) => {
+    const text = event.clipboardData.getData("text/plain");
+    const room = box.maxLength - box.value.length + (box.selectionEnd - box.selectionStart);
+    if (text.length <= room) return;
+    event.preventDefault();
+    readRow(text).then(({ row, message }) => {
+      if (message !== "") {
+        showRowMessage(message);
+        return;
+      }
+      box.value = row;
+    });
+  });
+  byId("RowForm").addEventListener("submit", (event) => {
+    event.preventDefault();
+    readRow(box.value).then(({ row, message, offset }) => {
+      if (message !== "") {
+        showRowMessage(message);
+        box.focus();
+        // The offending character selected; the box counts UTF-16 units, the reader bytes.
+        const start = new TextDecoder().decode(new TextEncoder().encode(box.value).slice(0, offset)).length;
+        const code = box.value.codePointAt(start);
+        box.setSelectionRange(start, start + (code > 0xffff ? 2 : 1));
+        return;
+      }
+      byId("RowDialog").close();
+      act(() => game.typeRow(row));
+    });
+  });
+}
+
+// ---- Windows: the review, the help pages, the statistics ----------------------------------------
+
+let review = null;
+let chosenStep = -1;
+
+function openReview() {
+  const dialog = byId("Review");
+  const wasOpen = dialog.open;
+  if (!wasOpen) dialog.show();
+  drawReview(true);
+  byId("ReviewList").focus();
+}
+
+function drawReview(fresh) {
+  const before = review;
+  review = JSON.parse(game.review());
+  const last = review.distances.length - 1;
+  const newGame = fresh || !before || before.rows[0] !== review.rows[0];
+  const atEnd = before && chosenStep === before.distances.length - 1;
+  setText(byId("ReviewSummary"), review.summary);
+  // The list draws only the rows in sight, so that a game of thousands of presses opens as fast
+  // as a short one.
+  byId("ReviewSpacer").style.height = review.steps.length * ReviewRowHeight + "px";
+  drawReviewRows();
+  const step = newGame ? (review.firstMistake ?? last) : atEnd ? last : Math.min(chosenStep, last);
+  chosenStep = -1;
+  chooseStep(step);
+}
+
+const ReviewRowHeight = 20;
+
+function drawReviewRows() {
+  const list = byId("ReviewList");
+  const first = Math.max(0, Math.floor(list.scrollTop / ReviewRowHeight) - 2);
+  const last = Math.min(review.steps.length, first + Math.ceil(list.clientHeight / ReviewRowHeight) + 4);
+  const rows = [];
+  for (let step = first; step < last; step++) {
+    const mistake = step > 0 && review.mistakes[step - 1] ? " mistake" : "";
+    const firstMistake = review.firstMistake === step ? " first" : "";
+    rows.push(`<div role="option" id="ReviewStep_${step}" class="${mistake}${firstMistake}" ` +
+              `style="top:${step * ReviewRowHeight}px" aria-setsize="${review.steps.length}" ` +
+              `aria-posinset="${step + 1}" aria-selected="${step === chosenStep}">` +
+              `${escapeHtml(review.steps[step])}</div>`);
+  }
+  byId("ReviewRows").innerHTML = rows.join("");
+}
+
+function escapeHtml(text) {
+  return text.replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
+}
+
+function chooseStep(step) {
+  if (!review || step < 0 || step >= review.distances.length) return;
+  const list = byId("ReviewList");
+  chosenStep = step;
+  const top = step * ReviewRowHeight;
+  if (top < list.scrollTop || top + ReviewRowHeight > list.scrollTop + list.clientHeight) {
+    list.scrollTop = top - list.clientHeight / 2;
+  }
+  drawReviewRows();
+  list.setAttribute("aria-activedescendant", "ReviewStep_" + step);
+  setText(byId("ReviewRowCaption"), review.captions[step]);
+  const row = review.rows[step] || "";
+  const strip = byId("ReviewRow");
+  strip.setAttribute("aria-description", row);
+  strip.replaceChildren(...[...row].map((digit, i) => {
+    const candy = document.createElement("div");
+    candy.className = "candy";
+    candy.id = "ReviewCandy_" + i;
+    candy.textContent = digit;
+    candy.style.left = i * 27 + "px";
+    const face = digit === "0" ? [100, 60, 0] : [240, 210, 160];
+    candy.style.backgroundColor = `rgb(${face.join(", ")})`;
+    candy.style.color = digitColour(face);
+    candy.setAttribute("aria-label", digit);
+    return candy;
+  }));
+  drawChart();
+}
+
+// The chart of the distance after every step, as the desktop draws it: the distance, the
+// shortest path, the mistakes and the step chosen.
+function chartFrame(canvas) {
+  const width = canvas.clientWidth;
+  const height = canvas.clientHeight;
+  const steps = Math.max(1, review.distances.length - 1);
+  const top = Math.max(1, review.largest + 1);
+  const left = 44, right = 12, up = 28, down = 34;
+  return {
+    width, height, left, up, down, right,
+    x: (step) => left + (width - left - right) * step / steps,
+    y: (d) => up + (height - up - down) * (1 - d / top),
+    steps, top,
+  };
+}
+
+function drawChart() {
+  const canvas = byId("ReviewChart");
+  const ratio = window.devicePixelRatio || 1;
+  const f = chartFrame(canvas);
+  canvas.width = Math.round(f.width * ratio);
+  canvas.height = Math.round(f.height * ratio);
+  const g = canvas.getContext("2d");
+  g.setTransform(ratio, 0, 0, ratio, 0, 0);
+  g.fillStyle = "#fff";
+  g.fillRect(0, 0, f.width, f.height);
+  g.font = "12px " + getComputedStyle(document.body).fontFamily;
+  g.strokeStyle = "rgb(225, 225, 225)";
+  g.fillStyle = "#000";
+  g.lineWidth = 1;
+  const every = Math.max(1, Math.ceil(f.top / 8));
+  for (let d = 0; d <= f.top; d += every) {
+    g.beginPath(); g.moveTo(f.left, f.y(d)); g.lineTo(f.width - f.right, f.y(d)); g.stroke();
+    g.fillText(String(d), f.left - 18, f.y(d) + 4);
+  }
+  g.fillText(words.ChartDistanceAxis, 4, 14);
+  g.fillText(words.ChartStepAxis, f.width / 2 - 40, f.height - 4);
+  const d = review.distances;
+  // The shortest path.
+  g.setLineDash([6, 4]);
+  g.strokeStyle = "rgb(0, 130, 60)";
+  g.lineWidth = 2;
+  g.beginPath(); g.moveTo(f.x(0), f.y(review.start));
+  g.lineTo(f.x(Math.min(review.start, f.steps)), f.y(Math.max(0, review.start - f.steps)));
+  if (review.start < f.steps) g.lineTo(f.x(f.steps), f.y(0));
+  g.stroke();
+  // The step chosen.
+  g.strokeStyle = "rgb(110, 110, 110)";
+  g.lineWidth = 1;
+  g.beginPath(); g.moveTo(f.x(chosenStep), f.up); g.lineTo(f.x(chosenStep), f.height - f.down); g.stroke();
+  g.setLineDash([]);
+  // The distances.
+  g.strokeStyle = "rgb(0, 80, 190)";
+  g.lineWidth = 2;
+  g.beginPath();
+  d.forEach((value, step) => (step === 0 ? g.moveTo : g.lineTo).call(g, f.x(step), f.y(value)));
+  g.stroke();
+  g.fillStyle = "rgb(210, 0, 0)";
+  review.mistakes.forEach((mistake, i) => {
+    if (!mistake) return;
+    g.beginPath(); g.arc(f.x(i + 1), f.y(d[i + 1]), 4, 0, 2 * Math.PI); g.fill();
+  });
+  if (review.firstMistake !== null) {
+    g.strokeStyle = "rgb(120, 0, 0)";
+    g.lineWidth = 2;
+    g.beginPath();
+    g.arc(f.x(review.firstMistake), f.y(d[review.firstMistake]), 7, 0, 2 * Math.PI);
+    g.stroke();
+  }
+  g.fillStyle = "rgb(110, 110, 110)";
+  g.beginPath(); g.arc(f.x(chosenStep), f.y(d[chosenStep] ?? 0), 3, 0, 2 * Math.PI); g.fill();
+  // The legend.
+  const legend = [[words.ChartDistance, "rgb(0, 80, 190)"], [words.ChartShortest, "rgb(0, 130, 60)"],
+                  [words.ChartMistake, "rgb(210, 0, 0)"], [words.ChartFirstMistake, "rgb(120, 0, 0)"]];
+  let x = f.width - f.right - 4;
+  for (const [text, colour] of legend.reverse()) {
+    x -= g.measureText(text).width + 26;
+    g.fillStyle = colour;
+    g.fillRect(x, 10, 16, 4);
+    g.fillStyle = "#000";
+    g.fillText(text, x + 20, 16);
+  }
+  canvas.setAttribute("aria-label", words.ChartName);
+  canvas.setAttribute("aria-description", review.description);
+}
+
+function setUpReview() {
+  setText(byId("ReviewTitle"), words.ReviewTitle);
+  setText(byId("ReviewHelp"), words.ReviewHelp);
+  setText(byId("ReviewClose"), words.Close);
+  byId("Review").setAttribute("aria-label", words.ReviewTitle);
+  byId("ReviewRow").setAttribute("aria-label", words.ReviewRow);
+  const list = byId("ReviewList");
+  list.setAttribute("aria-label", words.ReviewList);
+  list.addEventListener("scroll", () => drawReviewRows());
+  list.addEventListener("click", (event) => {
+    const option = event.target.closest("[role=option]");
+    if (option) chooseStep(Number(option.id.slice("ReviewStep_".length)));
+  });
+  list.addEventListener("keydown", (event) => {
+    const moves = { ArrowDown: 1, ArrowUp: -1, PageDown: 10, PageUp: -10 };
+    if (event.key in moves) chooseStep(Math.max(0, Math.min(review.distances.length - 1, chosenStep + moves[event.key])));
+    else if (event.key === "Home") chooseStep(0);
+    else if (event.key === "End") chooseStep(review.distances.length - 1);
+    else return;
+    event.preventDefault();
+  });
+  const chart = byId("ReviewChart");
+  chart.addEventListener("click", (event) => {
+    const f = chartFrame(chart);
+    const x = event.clientX - chart.getBoundingClientRect().left;
+    chooseStep(Math.max(0, Math.min(f.steps, Math.round((x - f.left) / (f.width - f.left - f.right) * f.steps))));
+  });
+  chart.addEventListener("keydown", (event) => {
+    if (event.key === "ArrowRight") chooseStep(chosenStep + 1);
+    else if (event.key === "ArrowLeft") chooseStep(chosenStep - 1);
+    else return;
+    event.preventDefault();
+  });
+  byId("ReviewClose").addEventListener("click", () => {
+    byId("Review").close();
+    byId("List1_0").focus();
+  });
+}
+
+function openText(title, text) {
+  const dialog = byId("TextDialog");
+  setText(byId("TextDialogTitle"), title);
+  dialog.setAttribute("aria-label", title);
+  byId("TextDialogText").value = text;
+  byId("TextDialogText").setAttribute("aria-label", title);
+  if (!dialog.open) dialog.show();
+  byId("TextDialogText").scrollTop = 0;
+  byId("TextDialogClose").focus();
+}
+
+// ---- Start-up ---------------------------------------------------------------------------------
+
+function build() {
+  document.title = words.Caption;
+  byId("ClientArea").setAttribute("aria-label", words.ClientArea);
+  setText(byId("Label2_0"), words.Title);
+  setText(byId("Label2_1"), words.CountCaption);
+  setText(byId("Label2_2"), words.SizeCaption);
+  const names = [words.LeftArrow, words.RightArrow, words.UndoButton];
+  names.forEach((name, i) => {
+    const button = byId("Command1_" + i);
+    button.setAttribute("aria-label", name);
+    button.addEventListener("click", () => act(() => game.clickButton(i)));
+  });
+  byId("Command1_2").textContent = words.UndoButton;
+  byId("Text2").setAttribute("aria-label", words.CountCaption);
+  byId("Text1").setAttribute("aria-label", words.RulesBox);
+  byId("Text1").value = words.RulesStory;
+  byId("ResultBar").setAttribute("aria-label", words.Result);
+  byId("ResultPanel").setAttribute("role", "region");
+  byId("DistanceField").setAttribute("aria-label", words.DistanceFieldName);
+  for (const action of words.ResultActions) {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.id = action.objectName;
+    button.dataset.command = action.command;
+    button.textContent = action.text;
+    button.addEventListener("click", () => run(action.command));
+    byId("ResultActions").append(button);
+  }
+  const list = byId("List1_0");
+  list.setAttribute("aria-label", words.SizeCaption);
+  for (let n = words.MinRowSize; n <= words.MaxRowSize; n++) list.add(new Option(String(n), String(n)));
+  list.addEventListener("change", () => act(() => game.chooseSize(Number(list.value))));
+  // A click on the size already chosen deals again, as the desktop's list does.
+  let atPress = null;
+  list.addEventListener("mousedown", () => { atPress = list.value; });
+  list.addEventListener("click", () => {
+    if (atPress !== null && atPress === list.value && list.selectedIndex >= 0) {
+      act(() => game.chooseSize(Number(list.value)));
+    }
+    atPress = null;
+  });
+  buildMenus();
+  setUpRowDialog();
+  setUpReview();
+  setText(byId("TextDialogClose"), words.Close);
+  byId("TextDialogClose").addEventListener("click", () => {
+    byId("TextDialog").close();
+    list.focus();
+  });
+  document.addEventListener("keydown", onKey);
+}
+
+function seed() {
+  const asked = new URLSearchParams(location.search).get("seed");
+  return asked !== null ? Number(asked) : Date.now();
+}
+
+QuillotModule().then((module) => {
+  game = module;
+  words = JSON.parse(game.words());
+  menuData = JSON.parse(game.menus());
+  build();
+  game.start(seed());
+  const view = draw();
+  wantParts(view);
+  byId("List1_0").focus();
+  document.documentElement.dataset.ready = "true";
+  // The frame after this one is the first that shows the game.
+  requestAnimationFrame(() => requestAnimationFrame(() => performance.mark("quillot-painted")));
+});
