@@ -36,4 +36,15 @@ Band BandOf(int n, Difficulty difficulty);
 // distance lies in the band, at most band.repeats times; returns the number of deals made.
 int DealWithin(CandyGame& game, int n, const Band& band);
 
+// The weight k <= n / 2 (rows of k ones and of n - k ones) of a row drawn evenly from the band's
+// rows of n candies: each weight taken, by one random value in [0, 1), with the share of the
+// band's rows it holds. A deal by difficulty draws it first, so that it needs the solver only
+// for the rows of that weight.
+int WeightWithin(int n, const Band& band, float random);
+
+// DealWithin for the rows of weight k or n - k only: deals with the game's own rule until such a
+// row lies in the band, at most as many times as that leaves a miss below MissChance; the row
+// is then one drawn evenly from the band's rows of that weight. Returns the deals made.
+int DealWithin(CandyGame& game, int n, const Band& band, int k);
+
 }  // namespace quillot

@@ -93,11 +93,8 @@ GameReview ReviewOf(const GameSession& session) {
         if (!review.firstMistake) review.firstMistake = static_cast<int>(step);
     }
     review.line.assign(steps, false);
-    for (const std::size_t step : madeBy) {
-        review.line[step] = true;
-        const GameAction* action = review.ActionAt(static_cast<int>(step));
-        if (action != nullptr && action->press.moved) ++review.lineMoves;
-    }
+    for (const std::size_t step : madeBy) review.line[step] = true;
+    review.lineMoves = session.Moves();
     return review;
 }
 

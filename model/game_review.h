@@ -41,7 +41,7 @@ struct GameReview {
     int redos = 0;
     int restarts = 0;
     // Pairs moved on the line: the moves the row on show took from the start.
-    int lineMoves = 0;
+    long long lineMoves = 0;
     // The line ends in a sorted row, locked until the next one.
     bool won = false;
 

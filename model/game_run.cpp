@@ -16,10 +16,10 @@ Start GameRun::Started(bool accepted, bool putAside) {
     return putAside ? Start::GameAside : Start::Fresh;
 }
 
-Start GameRun::Deal(int n, Difficulty difficulty) {
+Start GameRun::Deal(int n, Difficulty difficulty, std::optional<int> weight) {
     if (n < MinRowSize || n > MaxRowSize) return Start::Refused;
     const bool putAside = PutAside();
-    return Started(session_.Deal(n, difficulty), putAside);
+    return Started(session_.Deal(n, difficulty, weight), putAside);
 }
 
 Start GameRun::Load(std::string_view row) {
@@ -51,7 +51,7 @@ Outcome GameRun::StepForward() {
 
 Outcome GameRun::Counted(Outcome outcome, bool byStep) {
     if (outcome != Outcome::Won) return outcome;
-    const int moves = session_.Game().MoveCount();
+    const long long moves = session_.Moves();
     const int par = session_.Par();
     ++stats_.solved;
     stats_.moves += moves;

@@ -13,7 +13,7 @@ namespace quillot {
 
 // The best solved game of one size in a run: the fewest moves beyond the shortest solution.
 struct SizeBest {
-    int moves = 0;
+    long long moves = 0;
     int par = 0;
     friend bool operator==(SizeBest, SizeBest) = default;
 };
@@ -47,7 +47,7 @@ class GameRun {
 
     void PrepareStartUp() { session_.PrepareStartUp(); }
     void FinishStartUp() { session_.FinishStartUp(); }
-    Start Deal(int n, Difficulty difficulty = Difficulty::Any);
+    Start Deal(int n, Difficulty difficulty = Difficulty::Any, std::optional<int> weight = {});
     Start Load(std::string_view row);
     void Pick(int i) { session_.Pick(i); }
     Outcome Press(Direction direction) { return Counted(session_.Press(direction), false); }

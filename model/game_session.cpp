@@ -39,11 +39,13 @@ GameSession::GameSession(RandomSource random)
           return *source ? (*source)() : 0.0f;
       }) {}
 
-bool GameSession::Deal(int n, Difficulty difficulty) {
+bool GameSession::Deal(int n, Difficulty difficulty, std::optional<int> weight) {
     if (n < MinRowSize || n > MaxRowSize) return false;
     if (difficulty == Difficulty::Any) {
         game_.ResetGame();
         game_.DealRow(n);
+    } else if (weight) {
+        DealWithin(game_, n, BandOf(n, difficulty), *weight);
     } else {
         DealWithin(game_, n, BandOf(n, difficulty));
     }
@@ -76,6 +78,11 @@ void GameSession::Logged(ActionKind kind, HelpKind help, int before) {
         press.move = game_.History()[last].move;
     }
     log_.push_back(GameAction{kind, help, press, PackedRow(game_.Row())});
+}
+
+long long GameSession::Moves() const {
+    const std::span<const Snapshot> history = game_.History();
+    return history.empty() ? 0 : static_cast<long long>(history.back().moves);
 }
 
 bool GameSession::InProgress() const {

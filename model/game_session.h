@@ -105,7 +105,8 @@ class GameSession {
     void FinishStartUp() { game_.FinishStartUp(); }
     // A new row of n candies: ResetGame, then DealRow, repeated until the row is of the
     // difficulty asked for. False and no change for a size outside the game's.
-    bool Deal(int n, Difficulty difficulty = Difficulty::Any);
+    // With a weight (WeightWithin), a deal by difficulty takes only rows of that weight.
+    bool Deal(int n, Difficulty difficulty = Difficulty::Any, std::optional<int> weight = {});
     // A typed row, as a deal of it; false and no change unless it is a row of the game.
     bool Load(std::string_view row);
     void Pick(int i) { game_.PickCandy(i); }
@@ -140,6 +141,10 @@ class GameSession {
     int HintsUsed() const { return help_.hints; }
     // Solution steps shown since the row was dealt or typed in; a restart keeps them.
     int StepsShown() const { return help_.steps; }
+    // The moves the row on show took from the start: the presses that sent a pair, one that
+    // left the row as it was included, less those taken back; a press whose picks were no pair
+    // is no move. CandyGame::MoveCount is this number held at MaxMoveCount; this has no bound.
+    long long Moves() const;
     // The fewest moves that sort the row on show.
     int Distance() const;
     // The presses up to the history's end, oldest first, each with the distances around it.

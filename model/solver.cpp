@@ -41,4 +41,8 @@ bool SolverReadyForSize(int) {
     return true;
 }
 
+bool SolverReadyForWeight(int, int) {
+    return true;
+}
+
 }  // namespace quillot

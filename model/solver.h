@@ -53,5 +53,9 @@ bool SolverReadyForSize(int n);
 // largest one, 2^n in all; for n from 10 to 26, the sizes the game deals, and empty for any other
 // n. Counted while the solver's table was built; reading them touches no part of that table.
 std::span<const std::uint64_t> DistanceCounts(int n);
+// The same for the rows of n digits with k ones or n - k ones (2k <= n), for n from 10 to 26.
+std::span<const std::uint32_t> DistanceCounts(int n, int k);
+// Whether it answers at once for every row of n digits with k or n - k ones.
+bool SolverReadyForWeight(int n, int k);
 
 }  // namespace quillot

@@ -3,6 +3,8 @@
 // the parts in a worker beforehand and asks SolverReady() before it asks for an answer.
 #include "solver.h"
 
+#include <algorithm>
+
 #include "solver_parts.h"
 #include "solver_walk.h"
 
@@ -11,15 +13,22 @@ namespace quillot {
 namespace {
 
 namespace parts = solver_parts;
+namespace st = solver_table;
 
 // A residue of a row whose part is installed (Ready() below makes sure of it).
 int Residue(std::uint32_t row, int n) {
     return parts::Residue(row, n);
 }
 
+// A sorted row's answers need no part.
+bool Sorted(std::string_view row) {
+    return st::IsSorted(solver_walk::RowBits(row), static_cast<int>(row.size()));
+}
+
 // Makes the row's part here if no worker has brought it yet.
 bool Ready(std::string_view row) {
     if (!IsSolverRow(row)) return false;
+    if (Sorted(row)) return true;
     const parts::PartKey key = parts::KeyOf(row);
     if (!parts::Ready(key)) parts::Install(key, parts::MakePart(key));
     return true;
@@ -43,7 +52,11 @@ std::vector<Move> ShortestFirstMoves(std::string_view row) {
 }
 
 bool SolverReady(std::string_view row) {
-    return IsSolverRow(row) && parts::Ready(parts::KeyOf(row));
+    return IsSolverRow(row) && (Sorted(row) || parts::Ready(parts::KeyOf(row)));
+}
+
+bool SolverReadyForWeight(int n, int k) {
+    return parts::Ready({n, std::min(k, n - k)});
 }
 
 bool SolverReadyForSize(int n) {

@@ -14,4 +14,13 @@ std::span<const std::uint64_t> DistanceCounts(int n) {
                  st::DistanceCountStart[i + 1] - st::DistanceCountStart[i]);
 }
 
+std::span<const std::uint32_t> DistanceCounts(int n, int k) {
+    namespace st = solver_table;
+    if (n < st::CountsMinLength || n > st::CountsMaxLength || k < 0 || 2 * k > n) return {};
+    std::size_t i = static_cast<std::size_t>(k);
+    for (int m = st::CountsMinLength; m < n; ++m) i += static_cast<std::size_t>(m / 2 + 1);
+    return std::span(st::WeightCountData)
+        .subspan(st::WeightCountStart[i], st::WeightCountStart[i + 1] - st::WeightCountStart[i]);
+}
+
 }  // namespace quillot

@@ -26,11 +26,10 @@ std::uint64_t Binomial(int n, int k) {
     return Binomials[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
 }
 
-// The next larger number with the same count of ones.
+// The next larger number with the same count of ones (x > 0).
 std::uint32_t NextSameWeight(std::uint32_t x) {
-    const std::uint32_t lowest = x & (~x + 1);
-    const std::uint32_t ripple = x + lowest;
-    return ripple | (((x ^ ripple) >> 2) / lowest);
+    const std::uint32_t ripple = x + (x & (~x + 1));
+    return ripple | (((x ^ ripple) >> 2) >> std::countr_zero(x));
 }
 
 // The rank of a row among the rows of its weight, in increasing order as numbers.
@@ -40,9 +39,44 @@ std::uint64_t RankOf(std::uint32_t row) {
     return rank;
 }
 
+// RankOf for the rows of one weight k, from two small tables: the low bits' share of the rank,
+// and the high bits' share, which depends on how many ones lie below them (k less their own).
+class Ranks {
+  public:
+    static constexpr int LowBits = 13;
+
+    explicit Ranks(int k) : high_(std::size_t{1} << LowBits, 0) {
+        for (std::uint32_t h = 0; h < high_.size(); ++h) {
+            const int below = k - std::popcount(h);
+            if (below < 0) continue;
+            std::uint32_t rank = 0;
+            int i = below + 1;
+            for (std::uint32_t rest = h; rest != 0; rest &= rest - 1, ++i)
+                rank += static_cast<std::uint32_t>(Binomial(std::countr_zero(rest) + LowBits, i));
+            high_[h] = rank;
+        }
+    }
+    std::uint32_t operator()(std::uint32_t row) const {
+        return Low()[row & LowMask] + high_[row >> LowBits];
+    }
+
+  private:
+    static constexpr std::uint32_t LowMask = (std::uint32_t{1} << LowBits) - 1;
+    static const std::array<std::uint32_t, std::size_t{1} << LowBits>& Low() {
+        static const auto low = [] {
+            std::array<std::uint32_t, std::size_t{1} << LowBits> table{};
+            for (std::uint32_t v = 0; v < table.size(); ++v)
+                table[v] = static_cast<std::uint32_t>(RankOf(v));
+            return table;
+        }();
+        return low;
+    }
+    std::vector<std::uint32_t> high_;
+};
+
 class Bitset {
   public:
-    explicit Bitset(int bits) : words_((std::size_t{1} << bits) / 64 + 1, 0) {}
+    explicit Bitset(std::uint64_t bits) : words_(bits / 64 + 1, 0) {}
     bool Test(std::uint32_t x) const { return (words_[x >> 6] >> (x & 63)) & 1u; }
     void Set(std::uint32_t x) { words_[x >> 6] |= std::uint64_t{1} << (x & 63); }
 
@@ -60,14 +94,16 @@ std::vector<std::uint8_t>& Slot(PartKey key) {
     return parts[static_cast<std::size_t>(key.n * (st::MaxLength / 2 + 1) + key.k)];
 }
 
-// The search behind SearchPart: record(row, distance) for every row of length n with k ones,
-// each class's members together.
+// The search behind SearchPart and MakePart: record(row, rank, distance) for every row of length
+// n with k ones, each class's members together. What has been reached is kept by rank, a bit a
+// row, so that it stays small enough for the processor's caches.
 template <typename Record>
 void Search(int n, int k, DistanceTally& tally, Record record) {
     const bool selfComplementary = 2 * k == n;
     // Rows of weight n - k are the complements of ours and have the same distances.
     const std::uint64_t weightCopies = selfComplementary ? 1 : 2;
     const std::uint64_t rows = Binomial(n, k);
+    const Ranks rankOf(k);
 
     // The members of a row's class that have k ones.
     auto members = [&](std::uint32_t x, std::array<std::uint32_t, 4>& out) {
@@ -92,16 +128,19 @@ void Search(int n, int k, DistanceTally& tally, Record record) {
         return c >= x && st::Mirror(c, n) >= x;
     };
 
-    Bitset seen(n);
+    Bitset seen(rows);
     std::uint64_t remaining = rows;
     std::vector<std::uint32_t> level;
     std::vector<std::uint32_t> next;
-    auto settle = [&](std::uint32_t x, int distance) {
-        std::array<std::uint32_t, 4> m{};
-        const int count = members(x, m);
+    // Once the search turns bottom-up: the smallest members of the classes not reached yet.
+    std::vector<std::uint32_t> unreached;
+    bool listed = false;
+    auto settle = [&](const std::array<std::uint32_t, 4>& m, int count, int distance) {
         for (int i = 0; i < count; ++i) {
-            seen.Set(m[static_cast<std::size_t>(i)]);
-            record(m[static_cast<std::size_t>(i)], distance);
+            const std::uint32_t row = m[static_cast<std::size_t>(i)];
+            const std::uint32_t rank = rankOf(row);
+            seen.Set(rank);
+            record(row, rank, distance);
         }
         remaining -= static_cast<std::uint64_t>(count);
         tally[static_cast<std::size_t>(distance)] +=
@@ -109,31 +148,35 @@ void Search(int n, int k, DistanceTally& tally, Record record) {
     };
 
     const std::uint32_t sorted = st::LowMask(k);  // ones at the left end
-    settle(std::min(sorted, st::Mirror(sorted, n)), 0);
-    level.push_back(std::min(sorted, st::Mirror(sorted, n)));
+    {
+        std::array<std::uint32_t, 4> m{};
+        const int count = members(sorted, m);
+        settle(m, count, 0);
+        level.push_back(*std::min_element(m.begin(), m.begin() + count));
+    }
 
     const int moves = 2 * (n - 2);  // moves that change a row
+    const std::uint64_t classShare = selfComplementary ? 4 : 2;
     for (int distance = 1; remaining > 0; ++distance) {
         next.clear();
-        // A top-down level expands every row of the last level; a bottom-up level scans all rows
-        // and tests each unseen one until its first seen successor. The weights were measured.
+        // A top-down level expands every row of the last level; a bottom-up level tests each
+        // class not reached yet until its first reached successor. The weights were measured.
         const std::uint64_t topDownCost = level.size() * static_cast<std::uint64_t>(moves);
         const std::uint64_t bottomUpCost =
-            remaining / (selfComplementary ? 4 : 2) * 12 + rows * 2;
+            remaining / classShare * 12 + (listed ? unreached.size() : rows * 2);
         if (topDownCost < bottomUpCost) {
             for (const std::uint32_t y : level) {
                 const std::uint32_t rest = y >> 2;
                 const std::uint32_t leftPair = y & 3u;
                 const std::uint32_t restRight = y & st::LowMask(n - 2);
                 const std::uint32_t rightPair = y >> (n - 2);
-                // A row not seen yet joins the next level, as its class's smallest member.
+                // A row not reached yet joins the next level, as its class's smallest member.
                 const auto reach = [&](std::uint32_t x) {
-                    if (seen.Test(x)) return;
+                    if (seen.Test(rankOf(x))) return;
                     std::array<std::uint32_t, 4> m{};
                     const int count = members(x, m);
-                    const std::uint32_t smallest = *std::min_element(m.begin(), m.begin() + count);
-                    settle(smallest, distance);
-                    next.push_back(smallest);
+                    settle(m, count, distance);
+                    next.push_back(*std::min_element(m.begin(), m.begin() + count));
                 };
                 // Undo a move: the pair at one end goes back to positions p, p + 1.
                 for (int p = 1; p <= n - 2; ++p) {
@@ -145,20 +188,29 @@ void Search(int n, int k, DistanceTally& tally, Record record) {
                 }
             }
         } else {
-            // An unseen row with a seen successor is exactly one further than that successor.
-            const std::uint32_t last = st::LowMask(k) << (n - k);
-            for (std::uint32_t x = st::LowMask(k);; x = NextSameWeight(x)) {
-                if (!seen.Test(x) && isSmallest(x)) {
-                    bool found = false;
-                    for (int p = 0; p <= n - 2 && !found; ++p) {
-                        found = (p > 0 && seen.Test(st::MoveLeft(x, n, p))) ||
-                                (p < n - 2 && seen.Test(st::MoveRight(x, n, p)));
-                    }
-                    if (found) next.push_back(x);
+            if (!listed) {
+                const std::uint32_t last = st::LowMask(k) << (n - k);
+                for (std::uint32_t x = st::LowMask(k);; x = NextSameWeight(x)) {
+                    if (isSmallest(x) && !seen.Test(rankOf(x))) unreached.push_back(x);
+                    if (x == last) break;
                 }
-                if (x == last) break;
+                listed = true;
+            } else {
+                std::erase_if(unreached, [&](std::uint32_t x) { return seen.Test(rankOf(x)); });
             }
-            for (const std::uint32_t x : next) settle(x, distance);
+            // A row not reached with a reached successor is exactly one further than that one.
+            for (const std::uint32_t x : unreached) {
+                bool found = false;
+                for (int p = 0; p <= n - 2 && !found; ++p) {
+                    found = (p > 0 && seen.Test(rankOf(st::MoveLeft(x, n, p)))) ||
+                            (p < n - 2 && seen.Test(rankOf(st::MoveRight(x, n, p))));
+                }
+                if (found) next.push_back(x);
+            }
+            for (const std::uint32_t x : next) {
+                std::array<std::uint32_t, 4> m{};
+                settle(m, members(x, m), distance);
+            }
         }
         // Every row is solvable: a level without rows before the last is a broken search.
         if (next.empty()) std::abort();
@@ -169,7 +221,7 @@ void Search(int n, int k, DistanceTally& tally, Record record) {
 }  // namespace
 
 void SearchPart(int n, int k, std::span<std::uint8_t> distances, DistanceTally& tally) {
-    Search(n, k, tally, [&](std::uint32_t row, int distance) {
+    Search(n, k, tally, [&](std::uint32_t row, std::uint32_t, int distance) {
         distances[static_cast<std::size_t>(st::EntryIndex(row, n))] =
             static_cast<std::uint8_t>(distance);
     });
@@ -187,21 +239,14 @@ std::uint64_t PartBytes(PartKey key) {
 
 std::vector<std::uint8_t> MakePart(PartKey key) {
     if (!Holds(key)) return {};
-    // By the row itself, so that the rows are read back in order below.
-    std::vector<std::uint8_t> distances(std::size_t{1} << key.n, 0);
-    DistanceTally tally{};
-    Search(key.n, key.k, tally, [&distances](std::uint32_t row, int distance) {
-        distances[row] = static_cast<std::uint8_t>(distance % st::Modulus);
-    });
     std::vector<std::uint8_t> part(static_cast<std::size_t>(PartBytes(key)), 0);
-    constexpr std::array<int, st::EntriesPerByte> scale{1, 5, 25};
-    const std::uint32_t last = st::LowMask(key.k) << (key.n - key.k);
-    std::size_t rank = 0;
-    for (std::uint32_t x = st::LowMask(key.k);; x = NextSameWeight(x), ++rank) {
+    static constexpr std::array<int, st::EntriesPerByte> scale{1, 5, 25};
+    DistanceTally tally{};
+    Search(key.n, key.k, tally, [&part](std::uint32_t, std::uint32_t rank, int distance) {
         std::uint8_t& byte = part[rank / st::EntriesPerByte];
-        byte = static_cast<std::uint8_t>(byte + distances[x] * scale[rank % st::EntriesPerByte]);
-        if (x == last || key.k == 0) break;
-    }
+        byte = static_cast<std::uint8_t>(byte + distance % st::Modulus *
+                                                    scale[rank % st::EntriesPerByte]);
+    });
     return part;
 }
 

@@ -49,11 +49,23 @@ void GameScreen::ChooseSize(int size) {
 }
 
 void GameScreen::Deal(Difficulty difficulty) {
-    if (difficulty != Difficulty::Any && !SolverReadyForSize(ChosenSize())) {
+    const int n = ChosenSize();
+    if (difficulty == Difficulty::Any) {
+        Started(run_.Deal(n));
+        return;
+    }
+    // The weight is drawn first and kept until the solver answers for its rows.
+    if (!dealWeight_ || dealWeight_->difficulty != difficulty || dealWeight_->n != n) {
+        const int k = WeightWithin(n, BandOf(n, difficulty), random_ ? random_() : 0.0f);
+        dealWeight_ = DealWeight{difficulty, n, k};
+    }
+    if (!SolverReadyForWeight(n, dealWeight_->k)) {
         Say(words::SolverNotReady);
         return;
     }
-    Started(run_.Deal(ChosenSize(), difficulty));
+    const int k = dealWeight_->k;
+    dealWeight_.reset();
+    Started(run_.Deal(n, difficulty, k));
 }
 
 void GameScreen::Started(Start start) {
@@ -323,7 +335,7 @@ geometry::Rect GameScreen::NumberRect(int i) const {
 }
 
 std::string GameScreen::MovesField() const {
-    return words::MovesField(Game().MoveCount());
+    return words::MovesField(Session().Moves());
 }
 
 std::optional<std::string> GameScreen::DistanceField() const {
@@ -336,7 +348,7 @@ PanelView GameScreen::Panel() const {
     const GameSession& session = Session();
     if (session.Won()) {
         PanelView won{
-            .headline = words::WonHeadline(Game().MoveCount()),
+            .headline = words::WonHeadline(session.Moves()),
             .text = words::WonDetails(session.Par(), session.HintsUsed(), session.StepsShown()),
             .won = true,
             .buttons = {Command::NewRow, Command::Restart, Command::Review}};

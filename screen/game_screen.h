@@ -96,6 +96,10 @@ class GameScreen {
     // Shown only when asked for.
     std::optional<std::string> DistanceField() const;
     PanelView Panel() const;
+    // The weight (k <= n / 2) whose rows a deal by difficulty waits for the solver to answer.
+    std::optional<int> DealWaitsFor() const {
+        return dealWeight_ ? std::optional<int>(dealWeight_->k) : std::nullopt;
+    }
 
     bool Enabled(Command command) const;
     bool Checked(Command command, int value = 0) const;
@@ -133,6 +137,13 @@ class GameScreen {
     bool judge_ = false;
     bool showDistance_ = false;
     bool numbersShown_ = true;
+    // A deal by difficulty's weight, drawn and not dealt yet.
+    struct DealWeight {
+        Difficulty difficulty;
+        int n;
+        int k;
+    };
+    std::optional<DealWeight> dealWeight_;
     // The pair the last solution step moved, until the game changes again.
     std::optional<Move> stepMark_;
 };

@@ -108,6 +108,16 @@ const std::vector<MenuItem>& ExtraShortcuts() {
     return extra;
 }
 
+std::span<const PanelButton> PanelButtons() {
+    static constexpr PanelButton buttons[] = {
+        {"ResultHint", words::HintButton, Command::Hint},
+        {"ResultNewRow", words::NewRowButton, Command::NewRow},
+        {"ResultRestart", words::RestartButton, Command::Restart},
+        {"ResultReview", words::ReviewButton, Command::Review},
+    };
+    return buttons;
+}
+
 std::string AccessLetter(std::string_view text) {
     const std::size_t at = text.find('&');
     if (at == std::string_view::npos || at + 1 >= text.size()) return {};

@@ -2,6 +2,7 @@
 // it runs. Whether an entry is enabled, checked or shown is the screen's to say (GameScreen).
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,15 @@ struct Menu {
 const std::vector<Menu>& MenuBar();
 // Shortcuts that belong to no menu entry: F10 opens the menu bar.
 const std::vector<MenuItem>& ExtraShortcuts();
+
+// A button of the result panel: its object name, its words and the command it runs.
+struct PanelButton {
+    std::string_view objectName;
+    std::string_view text;
+    Command command;
+};
+// The result panel's buttons, in the order they stand; every front end shows these.
+std::span<const PanelButton> PanelButtons();
 
 // The access letter of an entry's words, lower case (Latin and Cyrillic), in UTF-8; empty
 // when it has none.

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "game_review.h"
 #include "solver.h"
 #include "support/breadth_first.h"
 #include "support/session_games.h"
@@ -266,6 +268,69 @@ TEST(Outcomes, NameWhatAPressUndoAndRedoDid) {
     EXPECT_EQ(won.Redo(), Outcome::Won);
 }
 
+// The moves a game counts: the counter's rule without its bound, for the result and the status
+// bar, and the same number as the review's moves on the line.
+struct MovesCase {
+    std::vector<std::string> actions;  // "4 5 R" (picks and arrow), "undo", "redo", "restart"
+    long long moves;
+};
+
+void Act(GameSession& session, const std::string& action) {
+    if (action == "undo") {
+        session.Undo();
+    } else if (action == "redo") {
+        session.Redo();
+    } else if (action == "restart") {
+        session.Restart();
+    } else {
+        Press(session, action[0] - '0', action[2] - '0',
+              action[4] == 'L' ? Direction::Left : Direction::Right);
+    }
+}
+
+TEST(Moves, CountThePairsSentOnTheLineAsTheCounterDoes) {
+    const std::vector<MovesCase> cases{
+        {{}, 0},
+        {{"4 5 R"}, 1},
+        {{"2 5 L"}, 0},  // picks that are no pair: a press, but no move
+        {{"0 1 L"}, 1},  // a pair sent to the end it stands at still counts
+        {{"4 5 R", "0 1 L", "undo"}, 1},
+        {{"4 5 R", "undo", "redo"}, 1},
+        {{"4 5 R", "2 5 L", "undo", "redo"}, 1},
+        {{"4 5 R", "0 1 L", "restart"}, 0},
+        {{"4 5 R", "0 1 L", "restart", "redo"}, 1},
+        {{"4 5 R", "undo", "0 1 L", "0 1 R"}, 2},
+    };
+    for (const MovesCase& c : cases) {
+        GameSession session = Loaded(Row);
+        std::string played;
+        for (const std::string& action : c.actions) {
+            Act(session, action);
+            played += action + "; ";
+        }
+        EXPECT_EQ(session.Moves(), c.moves) << played;
+        EXPECT_EQ(session.Game().MoveCount(), c.moves) << played;
+        EXPECT_EQ(ReviewOf(session).lineMoves, c.moves) << played;
+    }
+}
+
+// The counter stops at its top; the moves go on, and the review counts the same presses.
+TEST(Moves, GoOnPastTheCountersTop) {
+    // Its first pair sent left keeps the row; sent right, it sorts the row.
+    GameSession session = Loaded("11" + std::string(12, '0') + std::string(12, '1'));
+    constexpr int Kept = 33205;
+    for (int i = 0; i < Kept; ++i) Press(session, 0, 1, Direction::Left);
+    EXPECT_EQ(session.Game().MoveCount(), MaxMoveCount);
+    EXPECT_EQ(session.Moves(), Kept);
+    Press(session, 0, 1, Direction::Right);
+    ASSERT_TRUE(session.Won());
+    EXPECT_EQ(session.Game().CountText(), "32767");
+    EXPECT_EQ(session.Moves(), Kept + 1);
+    const GameReview review = ReviewOf(session);
+    EXPECT_EQ(review.presses, Kept + 1);
+    EXPECT_EQ(review.lineMoves, Kept + 1);
+}
+
 // The bands follow the distribution: easy, medium and hard in order, none empty, and the
 // repeats enough that a miss of every one is rarer than one in a billion.
 TEST(Difficulty, BandsAreOrderedAndTheirRepeatsBounded) {
@@ -304,6 +369,42 @@ TEST(Difficulty, DealsOnlyRowsOfTheBand) {
                 ASSERT_EQ(session.Game().Size(), n);
                 ASSERT_EQ(session.Game().HistoryDepth(), 1);
                 ASSERT_TRUE(band.Holds(session.Distance())) << session.Game().Row();
+            }
+        }
+    }
+}
+
+// A deal by difficulty may draw the weight first: the counts by weight add up to the counts of
+// the size, the weights without rows in the band are never drawn, and the rows dealt keep the
+// weight drawn and lie in the band.
+TEST(Difficulty, WeightsDrawnFirstKeepTheBand) {
+    for (int n = MinRowSize; n <= MaxRowSize; ++n) {
+        std::vector<std::uint64_t> sum(DistanceCounts(n).size(), 0);
+        for (int k = 0; 2 * k <= n; ++k) {
+            const std::span<const std::uint32_t> counts = DistanceCounts(n, k);
+            ASSERT_LE(counts.size(), sum.size()) << n << " " << k;
+            for (std::size_t d = 0; d < counts.size(); ++d) sum[d] += counts[d];
+        }
+        EXPECT_TRUE(std::ranges::equal(sum, DistanceCounts(n))) << n;
+    }
+    // 26 candies: no row with fewer than 7 of either digit is 10 moves from sorted, and the
+    // alternating rows have 13.
+    const Band hard = BandOf(26, Difficulty::Hard);
+    ASSERT_EQ(hard.lowest, 10);
+    EXPECT_EQ(WeightWithin(26, hard, 0.0f), 7);
+    EXPECT_EQ(WeightWithin(26, hard, 0.99999f), 13);
+    std::mt19937 engine(7);
+    GameSession session([&engine] { return static_cast<float>(engine() >> 8) * 0x1p-24f; });
+    for (const int n : {10, 17, 26}) {
+        for (const Difficulty difficulty : {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard}) {
+            const Band band = BandOf(n, difficulty);
+            for (const float random : {0.0f, 0.3f, 0.7f, 0.99f}) {
+                const int k = WeightWithin(n, band, random);
+                session.Deal(n, difficulty, k);
+                const std::string& row = session.Game().Row();
+                const auto ones = static_cast<int>(std::ranges::count(row, '1'));
+                EXPECT_TRUE(ones == k || ones == n - k) << row << " " << k;
+                EXPECT_TRUE(band.Holds(session.Distance())) << row;
             }
         }
     }

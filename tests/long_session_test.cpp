@@ -1,7 +1,8 @@
 // A long session at the game window: 40,000 real presses of the arrow and undo buttons, then
 // 40,000 presses of the arrow buttons without undo. The counter stays within 0..32767 and
 // equal to the moves in the history, the history keeps its depth, and memory stays flat:
-// peak resident size is printed at each stage and only a gross growth fails.
+// peak resident size is printed at each stage and only a gross growth fails. And a thousand
+// rounds of the zoom keys, after which the resident size is as before.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +45,15 @@ constexpr int EventsEvery = 50;  // presses between two turns of the event loop
 constexpr long UndoneGrowthLimitKiB = 16 * 1024;
 // Without undo the history keeps one row per press; anything above this is not that.
 constexpr long BytesPerPressLimit = 200;
+
+// Rounds of the zoom keys: the first make every step the screen offers once, and the rest may
+// add only a few pages. New pictures at every step, whose renderings Qt's pixmap cache kept,
+// grew the process by megabytes in as many rounds.
+const std::array<QString, 4> ZoomRound{QStringLiteral("Ctrl++"), QStringLiteral("Ctrl++"),
+                                       QStringLiteral("Ctrl+-"), QStringLiteral("Ctrl+0")};
+constexpr int ZoomWarmUpRounds = 10;
+constexpr int ZoomRounds = 1000;
+constexpr long ZoomGrowthLimitKiB = 1024;
 
 #ifdef QUILLOT_ADDRESS_SANITIZER
 // The sanitizer's redzones and quarantine make resident sizes meaningless; it checks for
@@ -157,6 +167,7 @@ class LongSessionTest : public QObject {
     Q_OBJECT
   private slots:
     void countAndMemoryHoldOverALongSession();
+    void zoomingKeepsMemoryFlat();
 };
 
 void LongSessionTest::countAndMemoryHoldOverALongSession() {
@@ -228,6 +239,14 @@ void LongSessionTest::countAndMemoryHoldOverALongSession() {
     session.Press(1);
     QCOMPARE(QString::fromStdString(game.CountText()), QStringLiteral("32767"));
     QVERIFY(!game.PlayEnabled());
+    // The count box keeps the counter; the result and the status bar give the moves made.
+    const QString moves = QString::number(StraightPresses + 1);
+    const QString result =
+        Find<quillot::ResultPanel>(window, QStringLiteral("ResultPanel"))->Text();
+    QVERIFY2(result.startsWith(QStringLiteral("Подредено с %1 хода.").arg(moves)),
+             qPrintable(result));
+    QCOMPARE(Find<QLabel>(window, QStringLiteral("MovesField"))->text(),
+             QStringLiteral("Ходове: %1").arg(moves));
     QCOMPARE(game.HistoryDepth(), StraightPresses + 2);
     session.Press(2);  // locked: nothing is taken back
     QCOMPARE(game.HistoryDepth(), StraightPresses + 2);
@@ -257,6 +276,40 @@ void LongSessionTest::countAndMemoryHoldOverALongSession() {
         qPrintable(QStringLiteral("press and undo grew the process by %1 KiB").arg(undoneGrowth)));
     QVERIFY2(bytesPerPress < BytesPerPressLimit,
              qPrintable(QStringLiteral("%1 bytes per press without undo").arg(bytesPerPress)));
+}
+
+// Zooming in and out keeps only what one round of the steps needs: every step made again
+// finds its pictures as it left them.
+void LongSessionTest::zoomingKeepsMemoryFlat() {
+    Dealer dealer(Alternating);
+    Quillot window(dealer.Source());
+    Show(window);
+    if (QTest::currentTestFailed()) return;
+    Perform(window, QStringLiteral("size 26"));
+    // Each key's step drawn before the next key; the steps reached.
+    const auto round = [&window] {
+        std::vector<int> reached;
+        for (const QString& key : ZoomRound) {
+            TypeKey(key);
+            QCoreApplication::processEvents();
+            reached.push_back(window.Zoom());
+        }
+        return reached;
+    };
+    // On this screen the second Ctrl++ finds no larger step that fits.
+    QCOMPARE(round(), (std::vector<int>{125, 125, 100, 100}));
+    for (int i = 1; i < ZoomWarmUpRounds; ++i) round();
+    const Figure start;
+    for (int i = 0; i < ZoomRounds; ++i) round();
+    const Figure end;
+    const long growth = end.current - start.current;
+    qInfo("resident size: %ld KiB after %d rounds of zoom, %ld KiB after %d more (%+ld KiB)",
+          start.current, ZoomWarmUpRounds, end.current, ZoomRounds, growth);
+    if (!MemoryBoundsApply) return;
+    QVERIFY2(growth < ZoomGrowthLimitKiB,
+             qPrintable(QStringLiteral("%1 rounds of zoom grew the process by %2 KiB")
+                            .arg(ZoomRounds)
+                            .arg(growth)));
 }
 
 QTEST_MAIN(LongSessionTest)

@@ -248,6 +248,29 @@ TEST(Screen, TheFieldsNameMovesAndTheDistance) {
     EXPECT_EQ(screen.DistanceField(), "До подреждане: 2 хода");
 }
 
+// Past the counter's top the count box keeps the counter, while the result and the status bar
+// give the moves made.
+TEST(Screen, TheResultAndTheFieldGiveTheMovesPastTheCountersTop) {
+    Started started(Row);
+    GameScreen& screen = started.screen;
+    // Its first pair sent left keeps the row; sent right, it sorts the row.
+    ASSERT_TRUE(screen.TypeRow("11" + std::string(12, '0') + std::string(12, '1')));
+    constexpr int Kept = 33205;
+    for (int i = 0; i < Kept; ++i) {
+        screen.ClickCandy(0);
+        screen.ClickCandy(1);
+        screen.ClickButton(0);
+    }
+    EXPECT_EQ(screen.MovesField(), "Ходове: 33205");
+    screen.ClickCandy(0);
+    screen.ClickCandy(1);
+    screen.ClickButton(1);
+    ASSERT_TRUE(screen.Panel().won);
+    EXPECT_EQ(screen.Game().CountText(), "32767");
+    EXPECT_EQ(screen.Panel().headline, "Подредено с 33206 хода.");
+    EXPECT_EQ(screen.MovesField(), "Ходове: 33206");
+}
+
 TEST(Screen, CommandsLeaveTheirEffectsToTheFrontEnd) {
     Started started(Row);
     const std::vector<std::pair<Command, Effect>> effects{

@@ -23,6 +23,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #ifdef __linux__
@@ -46,6 +47,13 @@ struct Job {
 struct LengthStats {
     quillot::solver_parts::DistanceTally rowsAt{};  // rows of the length at each distance
 };
+
+// The place of length n and weight k <= n / 2 among the weights --counts writes.
+std::size_t WeightIndex(int n, int k) {
+    std::size_t index = 0;
+    for (int m = CountsMinLength; m < n; ++m) index += static_cast<std::size_t>(m / 2 + 1);
+    return index + static_cast<std::size_t>(k);
+}
 
 std::uint64_t Binomial(int n, int k) {
     std::uint64_t c = 1;
@@ -99,27 +107,50 @@ bool WriteFile(const char* path, const void* data, std::size_t size) {
     return std::fclose(file) == 0 && written && std::rename(temporary.c_str(), path) == 0;
 }
 
-// The rows of each length the game deals at each distance 0 .. largest, as a header that the
-// solver compiles in.
-std::string CountsHeader(const std::vector<LengthStats>& stats) {
+// Tallies as one array of counts, each tally from distance 0 to its largest, and where each one
+// begins in it (the last entry is the end): the counts' text and the starts' text.
+std::pair<std::string, std::string> CountsArrays(
+    const std::vector<std::pair<const quillot::solver_parts::DistanceTally*, std::string>>& tallies) {
     std::string starts;
     std::string counts;
     std::size_t start = 0;
-    for (int n = CountsMinLength; n <= CountsMaxLength; ++n) {
-        const auto& rows = stats[static_cast<std::size_t>(n)].rowsAt;
-        std::size_t end = rows.size();
-        while (end > 0 && rows[end - 1] == 0) --end;
+    for (const auto& [rows, name] : tallies) {
+        std::size_t end = rows->size();
+        while (end > 0 && (*rows)[end - 1] == 0) --end;
         starts += std::to_string(start) + ", ";
         counts += "    ";
-        for (std::size_t d = 0; d < end; ++d) counts += std::to_string(rows[d]) + ", ";
-        counts += " // n = " + std::to_string(n) + "\n";
+        for (std::size_t d = 0; d < end; ++d) counts += std::to_string((*rows)[d]) + ", ";
+        counts += " // " + name + "\n";
         start += end;
     }
     starts += std::to_string(start);
-    const std::string lengths = std::to_string(CountsMaxLength - CountsMinLength + 2);
+    return {counts, starts};
+}
+
+// The rows of each length the game deals at each distance 0 .. largest, and of each length and
+// weight k (with those of weight n - k), as a header that the solver compiles in.
+std::string CountsHeader(const std::vector<LengthStats>& stats,
+                         const std::vector<LengthStats>& weightStats) {
+    std::vector<std::pair<const quillot::solver_parts::DistanceTally*, std::string>> lengths;
+    std::vector<std::pair<const quillot::solver_parts::DistanceTally*, std::string>> weights;
+    for (int n = CountsMinLength; n <= CountsMaxLength; ++n) {
+        lengths.emplace_back(&stats[static_cast<std::size_t>(n)].rowsAt, "n = " + std::to_string(n));
+        for (int k = 0; 2 * k <= n; ++k)
+            weights.emplace_back(&weightStats[WeightIndex(n, k)].rowsAt,
+                                 "n = " + std::to_string(n) + ", k = " + std::to_string(k));
+    }
+    const auto [counts, starts] = CountsArrays(lengths);
+    const auto [weightCounts, weightStarts] = CountsArrays(weights);
+    auto array = [](const char* type, std::size_t size, const char* name, const std::string& body) {
+        return "inline constexpr std::array<" + std::string(type) + ", " + std::to_string(size) +
+               "> " + name + "{\n" + body + "};\n\n";
+    };
+    auto entries = [](const std::string& list) {
+        return static_cast<std::size_t>(std::count(list.begin(), list.end(), ','));
+    };
     std::string text =
         "// Made by quillot-solver-table while it built the solver's table: how many rows of\n"
-        "// each length lie at each distance from sorted.\n"
+        "// each length, and of each length and weight, lie at each distance from sorted.\n"
         "#pragma once\n\n#include <array>\n#include <cstddef>\n#include <cstdint>\n\n"
         "namespace quillot::solver_table {\n\n";
     text += "inline constexpr int CountsMinLength = " + std::to_string(CountsMinLength) + ";\n";
@@ -127,10 +158,15 @@ std::string CountsHeader(const std::vector<LengthStats>& stats) {
     text +=
         "// Where the counts of length n begin in DistanceCountData, n from CountsMinLength to\n"
         "// CountsMaxLength + 1 (the last is the end).\n";
-    text += "inline constexpr std::array<std::size_t, " + lengths + "> DistanceCountStart{\n    " +
-            starts + "};\n\n";
-    text += "inline constexpr std::array<std::uint64_t, " + std::to_string(start) +
-            "> DistanceCountData{\n" + counts + "};\n\n}  // namespace quillot::solver_table\n";
+    text += array("std::size_t", entries(starts) + 1, "DistanceCountStart", "    " + starts + "\n");
+    text += array("std::uint64_t", entries(counts), "DistanceCountData", counts);
+    text +=
+        "// The same for each length n and weight k <= n / 2 in turn (k = 0 first), counting the\n"
+        "// rows of weight k and of weight n - k.\n";
+    text += array("std::size_t", entries(weightStarts) + 1, "WeightCountStart",
+                  "    " + weightStarts + "\n");
+    text += array("std::uint32_t", entries(weightCounts), "WeightCountData", weightCounts);
+    text += "}  // namespace quillot::solver_table\n";
     return text;
 }
 
@@ -205,6 +241,7 @@ int main(int argc, char** argv) {
     for (int n = st::MinLength; n <= st::MaxLength; ++n)
         distances[static_cast<std::size_t>(n)].assign(st::EntryCount(n), 0xFF);
     std::vector<LengthStats> stats(st::MaxLength + 1);
+    std::vector<LengthStats> weightStats(WeightIndex(CountsMaxLength + 1, 0));
     std::mutex statsMutex;
     ParallelFor(jobs.size(), threads, [&](std::size_t i) {
         LengthStats local;
@@ -212,6 +249,8 @@ int main(int argc, char** argv) {
                                           distances[static_cast<std::size_t>(jobs[i].n)],
                                           local.rowsAt);
         const std::lock_guard lock(statsMutex);
+        if (jobs[i].n >= CountsMinLength && jobs[i].n <= CountsMaxLength)
+            weightStats[WeightIndex(jobs[i].n, jobs[i].k)] = local;
         for (std::size_t d = 0; d < local.rowsAt.size(); ++d)
             stats[static_cast<std::size_t>(jobs[i].n)].rowsAt[d] += local.rowsAt[d];
     });
@@ -235,7 +274,7 @@ int main(int argc, char** argv) {
     }
 
     if (options.counts != nullptr) {
-        const std::string header = CountsHeader(stats);
+        const std::string header = CountsHeader(stats, weightStats);
         if (!WriteFile(options.counts, header.data(), header.size())) {
             std::fprintf(stderr, "quillot-solver-table: cannot write %s\n", options.counts);
             return 1;

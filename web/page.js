@@ -45,6 +45,7 @@ function drawCandy(element, candy) {
   }
   element.lastChild.hidden = !candy.picked;
   element.classList.toggle("cursor", candy.cursor);
+  element.classList.toggle("step", candy.stepMoved);
   setAttr(element, "aria-label", candy.name);
   setAttr(element, "aria-description", candy.description);
 }
@@ -94,6 +95,7 @@ function draw() {
   }
   while (candies.children.length > view.candies.length) candies.lastChild.remove();
   view.candies.forEach((candy, i) => drawCandy(candies.children[i], candy));
+  drawNumbers(view.numbers, view.places.CandyNumbers);
 
   const list = byId("List1_0");
   if (list.value !== String(view.size)) list.value = String(view.size);
@@ -104,7 +106,6 @@ function draw() {
   if (!view.playEnabled && buttons.includes(document.activeElement)) list.focus();
   for (const button of buttons) button.disabled = !view.playEnabled;
 
-  setText(byId("StatusLine"), view.line);
   setText(byId("MovesField"), view.moves);
   setAttr(byId("MovesField"), "aria-label", view.moves);
   const distance = byId("DistanceField");
@@ -118,10 +119,30 @@ function draw() {
   return view;
 }
 
+// The candies' numbers, 1 to N, under the row, as the screen places them.
+function drawNumbers(rects, [left, top]) {
+  const band = byId("CandyNumbers");
+  const key = JSON.stringify(rects);
+  if (band.dataset.drawn === key) return;
+  band.dataset.drawn = key;
+  band.replaceChildren(...rects.map((rect, i) => {
+    const number = document.createElement("span");
+    number.textContent = String(i + 1);
+    const [x, y, width, height] = rect;
+    place(number, [x - left, y - top, width, height]);
+    number.style.fontSize = height * 9 / 7 + "px";
+    number.style.lineHeight = height + "px";
+    return number;
+  }));
+}
+
 function drawPanel(panel) {
   const text = byId("ResultText");
   const won = panel.won && !(shown.panel && shown.panel.won);
-  setText(text, panel.whole);
+  const headline = byId("ResultHeadline");
+  setText(headline, panel.headline);
+  headline.hidden = panel.headline === "";
+  setText(text, panel.text);
   const name = panel.whole === "" ? words.Result : panel.whole;
   setAttr(text, "aria-label", name);
   setAttr(byId("ResultPanel"), "aria-label", name);
@@ -148,7 +169,7 @@ function drawStates(states) {
 
 // ---- Acting -----------------------------------------------------------------------------------
 
-let pending = null;  // a command the solver was not ready for, run again once it is
+let pending = null;  // an action the solver was not ready for, run again once a part arrives
 
 // Runs an action of the player, then draws what the screen says and asks for the solver's parts.
 function act(action) {
@@ -159,6 +180,12 @@ function act(action) {
   return effect;
 }
 
+// The action waits for the solver's part: the page says so and runs it again when a part arrives.
+function wait(again) {
+  pending = again;
+  setText(byId("ResultText"), words.SolverNotReady);
+}
+
 function run(command, value = 0) {
   // The zoom steps offered are those that fit the page's room.
   measureRoom();
@@ -166,8 +193,12 @@ function run(command, value = 0) {
   act(() => {
     effect = game.run(command, value);
   });
-  if (shown.line === words.SolverNotReady) pending = [command, value];
+  if (effect === "Wait" || shown.line === words.SolverNotReady) wait(() => run(command, value));
   doEffect(effect);
+}
+
+function press(index) {
+  if (!act(() => game.clickButton(index))) wait(() => press(index));
 }
 
 function measureRoom() {
@@ -217,9 +248,16 @@ const inFlight = new Set();
 let wanted = [];
 let workerUrl = null;
 
+// The parts made before any other: the one a deal by difficulty waits for and the row's own.
+let urgent = [];
+
 function wantParts(view) {
-  if (view.row === shown.partsFor) return;
-  shown.partsFor = view.row;
+  const key = view.row + ":" + view.waitsFor;
+  if (key === shown.partsFor) return;
+  shown.partsFor = key;
+  const n = view.row.length;
+  const ones = [...view.row].filter((d) => d === "1").length;
+  urgent = [Math.min(ones, n - ones), view.waitsFor].filter((k) => k !== null).map((k) => n + ":" + k);
   wanted = JSON.parse(game.partsWanted()).filter(([n, k]) => !game.partReady(n, k));
   dispatch();
 }
@@ -230,12 +268,12 @@ function poolSize() {
 
 function dispatch() {
   for (;;) {
-    // The row's own part is made alone, so that the first hint comes soonest; then the rest of
-    // its size, for the deals by difficulty.
-    const first = wanted[0];
-    if (first && !game.partReady(first[0], first[1]) && inFlight.has(first.join(":"))) return;
+    // The urgent parts are made alone, so that the first hint and a deal come soonest; then the
+    // rest of the size, for the rows to come.
+    const waiting = (key) => inFlight.has(key) && !game.partReady(...key.split(":").map(Number));
     const part = wanted.find(([n, k]) => !inFlight.has(n + ":" + k) && !game.partReady(n, k));
     if (!part) return;
+    if (!urgent.includes(part.join(":")) && urgent.some(waiting)) return;
     let worker = workers.find((w) => !w.busy);
     if (!worker) {
       if (workers.length >= poolSize()) return;
@@ -267,8 +305,10 @@ function startWorker() {
 
 function partArrived() {
   const retry = pending;
+  pending = null;
   draw();
-  if (retry && shown.solverReady) run(retry[0], retry[1]);
+  if (retry) retry(); else if (shown.line !== words.SolverNotReady) return;
+  if (!pending && shown.line === words.SolverNotReady) setText(byId("ResultText"), shown.line);
 }
 
 // ---- Menus and keys ---------------------------------------------------------------------------
@@ -640,12 +680,12 @@ function drawReview(fresh) {
   const before = review;
   review = JSON.parse(game.review());
   const last = review.distances.length - 1;
-  const newGame = fresh || !before || before.rows[0] !== review.rows[0];
+  const newGame = fresh || !before || before.startRow !== review.startRow;
   const atEnd = before && chosenStep === before.distances.length - 1;
   setText(byId("ReviewSummary"), review.summary);
   // The list draws only the rows in sight, so that a game of thousands of presses opens as fast
   // as a short one.
-  byId("ReviewSpacer").style.height = review.steps.length * ReviewRowHeight + "px";
+  byId("ReviewSpacer").style.height = review.distances.length * ReviewRowHeight + "px";
   drawReviewRows();
   const step = newGame ? (review.firstMistake ?? last) : atEnd ? last : Math.min(chosenStep, last);
   chosenStep = -1;
@@ -657,15 +697,16 @@ const ReviewRowHeight = 20;
 function drawReviewRows() {
   const list = byId("ReviewList");
   const first = Math.max(0, Math.floor(list.scrollTop / ReviewRowHeight) - 2);
-  const last = Math.min(review.steps.length, first + Math.ceil(list.clientHeight / ReviewRowHeight) + 4);
+  const last = Math.min(review.distances.length, first + Math.ceil(list.clientHeight / ReviewRowHeight) + 4);
+  const texts = JSON.parse(game.reviewSteps(first, last));
   const rows = [];
   for (let step = first; step < last; step++) {
     const mistake = step > 0 && review.mistakes[step - 1] ? " mistake" : "";
     const firstMistake = review.firstMistake === step ? " first" : "";
     rows.push(`<div role="option" id="ReviewStep_${step}" class="${mistake}${firstMistake}" ` +
-              `style="top:${step * ReviewRowHeight}px" aria-setsize="${review.steps.length}" ` +
+              `style="top:${step * ReviewRowHeight}px" aria-setsize="${review.distances.length}" ` +
               `aria-posinset="${step + 1}" aria-selected="${step === chosenStep}">` +
-              `${escapeHtml(review.steps[step])}</div>`);
+              `${escapeHtml(texts[step - first])}</div>`);
   }
   byId("ReviewRows").innerHTML = rows.join("");
 }
@@ -684,8 +725,9 @@ function chooseStep(step) {
   }
   drawReviewRows();
   list.setAttribute("aria-activedescendant", "ReviewStep_" + step);
-  setText(byId("ReviewRowCaption"), review.captions[step]);
-  const row = review.rows[step] || "";
+  const at = JSON.parse(game.reviewAt(step));
+  setText(byId("ReviewRowCaption"), at.caption);
+  const row = at.row;
   const strip = byId("ReviewRow");
   strip.setAttribute("aria-description", row);
   strip.replaceChildren(...[...row].map((digit, i) => {
@@ -719,6 +761,8 @@ function chartFrame(canvas) {
   };
 }
 
+let chartFont = null;
+
 function drawChart() {
   const canvas = byId("ReviewChart");
   const ratio = window.devicePixelRatio || 1;
@@ -729,7 +773,9 @@ function drawChart() {
   g.setTransform(ratio, 0, 0, ratio, 0, 0);
   g.fillStyle = "#fff";
   g.fillRect(0, 0, f.width, f.height);
-  g.font = "12px " + getComputedStyle(document.body).fontFamily;
+  // The body's font family, read once: reading it forces the page's style to be worked out.
+  chartFont = chartFont || "12px " + getComputedStyle(document.body).fontFamily;
+  g.font = chartFont;
   g.strokeStyle = "rgb(225, 225, 225)";
   g.fillStyle = "#000";
   g.lineWidth = 1;
@@ -851,7 +897,7 @@ function build() {
   names.forEach((name, i) => {
     const button = byId("Command1_" + i);
     button.setAttribute("aria-label", name);
-    button.addEventListener("click", () => act(() => game.clickButton(i)));
+    button.addEventListener("click", () => press(i));
   });
   byId("Command1_2").textContent = words.UndoButton;
   byId("Text2").setAttribute("aria-label", words.CountCaption);

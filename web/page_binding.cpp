@@ -73,6 +73,26 @@ void WriteStates(JsonWriter& json, const GameScreen& screen, const std::vector<M
     }
 }
 
+// At most one place where neighbours differ.
+bool Sorted(const std::string& row) {
+    int boundaries = 0;
+    for (std::size_t i = 1; i < row.size(); ++i) boundaries += row[i] != row[i - 1] ? 1 : 0;
+    return boundaries <= 1;
+}
+
+// Whether an arrow press (0 left, 1 right) or a redo would win before the solver can answer for
+// the row: the win asks for the row's distance, which must never be worked out on the page's
+// thread. Such a press waits for the row's part.
+bool WinWaits(int press) {
+    const GameScreen& screen = Screen();
+    if (SolverReady(screen.Game().Row()) || !screen.PlayEnabled()) return false;
+    if (press == 2) return screen.Game().CanRedo();
+    CandyGame game = screen.Game();
+    if (!game.CanMovePair()) return false;
+    press == 0 ? game.MovePairLeft() : game.MovePairRight();
+    return Sorted(game.Row());
+}
+
 }  // namespace
 
 // Start-up, as the window's: the size list's first entry chosen deals the first row.
@@ -90,8 +110,11 @@ void ChooseSize(int size) {
 void ClickCandy(int i) {
     Screen().ClickCandy(i);
 }
-void ClickButton(int index) {
+// False when the press waits for the solver (WinWaits) and nothing was done.
+bool ClickButton(int index) {
+    if ((index == 0 || index == 1) && WinWaits(index)) return false;
     Screen().ClickButton(index);
+    return true;
 }
 // A command of the menus, a shortcut or the result panel; the answer names what is left for the
 // page to do (Effect): "None", "OpenReview", ...
@@ -100,6 +123,10 @@ std::string Run(int command, int value) {
                                       "OpenReview",    "OpenStatistics", "OpenRules",
                                       "OpenSolverPage", "OpenAbout",     "OpenMenu",
                                       "Quit"};
+    const auto press = static_cast<Command>(command);
+    const int presses = press == Command::Left ? 0 : press == Command::Right ? 1
+                        : press == Command::Redo ? 2 : -1;
+    if (presses >= 0 && WinWaits(presses)) return "Wait";
     const Effect effect = Screen().Run(static_cast<Command>(command), value);
     return names[static_cast<std::size_t>(effect)];
 }
@@ -127,7 +154,8 @@ std::string View() {
         const CandyView candy = screen.Candy(i);
         json.Begin().Field("digit", std::string(1, candy.digit)).Key("face");
         Write(json, candy.face);
-        json.Field("picked", candy.picked).Field("cursor", candy.underCursor).Key("rect");
+        json.Field("picked", candy.picked).Field("cursor", candy.underCursor);
+        json.Field("stepMoved", candy.stepMoved).Key("rect");
         Write(json, candy.rect);
         json.Field("name", words::CandyName(i, candy.digit));
         json.Field("description",
@@ -152,7 +180,18 @@ std::string View() {
     json.Key("states").BeginList();
     for (const Menu& menu : MenuBar()) WriteStates(json, screen, menu.items);
     json.EndList();
+    json.Key("numbers").BeginList();
+    if (screen.NumbersShown()) {
+        for (int i = 0; i <= game.LastIndex(); ++i) Write(json, screen.NumberRect(i));
+    }
+    json.EndList();
     json.Field("row", game.Row()).Field("solverReady", SolverReady(game.Row()));
+    json.Key("waitsFor");
+    if (const std::optional<int> k = screen.DealWaitsFor()) {
+        json.Value(*k);
+    } else {
+        json.Null();
+    }
     json.End();
     return json.Text();
 }
@@ -175,9 +214,16 @@ std::string Menus() {
 }
 
 // The review of the game as it stands: its texts, the chart's series and the row at each step.
+// The review last read by Review(), whose steps' texts the page reads as it shows them.
+GameReview& ShownReview() {
+    static GameReview review;
+    return review;
+}
+
 std::string Review() {
     const GameSession& session = Screen().Session();
-    const GameReview review = ReviewOf(session);
+    GameReview& review = ShownReview();
+    review = ReviewOf(session);
     JsonWriter json;
     json.Begin().Field("summary", words::ReviewSummary(review)).Field("par", review.par);
     json.Field("largest", review.largest).Field("start", review.Start());
@@ -190,14 +236,27 @@ std::string Review() {
     for (int step = 1; step < review.Steps(); ++step) json.Value(review.Mistake(step));
     json.EndList().Key("line").BeginList();
     for (int step = 0; step < review.Steps(); ++step) json.Value(review.OnLine(step));
-    json.EndList().Key("steps").BeginList();
-    for (int step = 0; step < review.Steps(); ++step) json.Value(words::ReviewStep(review, step));
-    json.EndList().Key("captions").BeginList();
-    for (int step = 0; step < review.Steps(); ++step)
-        json.Value(words::ReviewRowCaption(review, step));
-    json.EndList().Key("rows").BeginList();
-    for (int step = 0; step < review.Steps(); ++step) json.Value(review.RowAt(step));
-    json.EndList().End();
+    json.EndList().Field("startRow", review.RowAt(0)).End();
+    return json.Text();
+}
+
+// The list's lines of steps first to last - 1 of the review Review() read last.
+std::string ReviewSteps(int first, int last) {
+    const GameReview& review = ShownReview();
+    JsonWriter json;
+    json.BeginList();
+    for (int step = std::max(0, first); step < std::min(last, review.Steps()); ++step)
+        json.Value(words::ReviewStep(review, step));
+    json.EndList();
+    return json.Text();
+}
+
+// One step of that review: the row after it and the caption above the row.
+std::string ReviewAt(int step) {
+    const GameReview& review = ShownReview();
+    JsonWriter json;
+    json.Begin().Field("caption", words::ReviewRowCaption(review, step));
+    json.Field("row", review.RowAt(step)).End();
     return json.Text();
 }
 
@@ -238,18 +297,8 @@ std::string Words() {
     json.Field("MinRowSize", MinRowSize).Field("MaxRowSize", MaxRowSize);
     // The result panel's buttons, as the window has them.
     json.Key("ResultActions").BeginList();
-    const struct {
-        const char* name;
-        std::string_view text;
-        Command command;
-    } actions[] = {
-        {"ResultHint", words::HintButton, Command::Hint},
-        {"ResultNewRow", words::NewRowButton, Command::NewRow},
-        {"ResultRestart", words::RestartButton, Command::Restart},
-        {"ResultReview", words::ReviewButton, Command::Review},
-    };
-    for (const auto& action : actions) {
-        json.Begin().Field("objectName", action.name).Field("text", action.text);
+    for (const PanelButton& action : PanelButtons()) {
+        json.Begin().Field("objectName", action.objectName).Field("text", action.text);
         json.Field("command", static_cast<int>(action.command)).End();
     }
     json.EndList().End();
@@ -282,18 +331,24 @@ bool TypeRow(const std::string& row) {
     return Screen().TypeRow(row);
 }
 
-// The solver's parts: which part the row on show needs, and every part of its size, the
-// smallest first; a worker makes them and the page installs them.
+// The solver's parts, most wanted first: the one a deal by difficulty waits for, the one the row
+// on show needs, then every other part of its size, the weights rows have most often first; a
+// worker makes them and the page installs them.
 std::string PartsWanted() {
-    const CandyGame& game = Screen().Game();
+    const GameScreen& screen = Screen();
+    const CandyGame& game = screen.Game();
+    const int n = game.Size();
+    std::vector<int> weights;
+    if (const std::optional<int> k = screen.DealWaitsFor()) weights.push_back(*k);
+    if (IsSolverRow(game.Row())) weights.push_back(solver_parts::KeyOf(game.Row()).k);
+    for (int k = n / 2; k >= 0; --k) weights.push_back(k);
     JsonWriter json;
     json.BeginList();
-    const int n = game.Size();
-    if (IsSolverRow(game.Row())) {
-        const solver_parts::PartKey first = solver_parts::KeyOf(game.Row());
-        json.BeginList().Value(first.n).Value(first.k).EndList();
-        for (int k = 0; 2 * k <= n; ++k)
-            if (k != first.k) json.BeginList().Value(n).Value(k).EndList();
+    std::vector<bool> listed(static_cast<std::size_t>(n / 2 + 1), false);
+    for (const int k : weights) {
+        if (listed[static_cast<std::size_t>(k)]) continue;
+        listed[static_cast<std::size_t>(k)] = true;
+        json.BeginList().Value(n).Value(k).EndList();
     }
     json.EndList();
     return json.Text();
@@ -329,6 +384,8 @@ EMSCRIPTEN_BINDINGS(quillot) {
     function("view", &web::View);
     function("menus", &web::Menus);
     function("review", &web::Review);
+    function("reviewSteps", &web::ReviewSteps);
+    function("reviewAt", &web::ReviewAt);
     function("statistics", &web::StatisticsText);
     function("words", &web::Words);
     function("typeRow", &web::TypeRow);

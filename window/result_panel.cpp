@@ -23,19 +23,6 @@ const QColor PlayFace(255, 236, 204);
 const QColor WinFace(190, 235, 190);
 const QColor WinText(0, 80, 0);
 
-// The panel's buttons, in the order they stand.
-struct Button {
-    const char* name;
-    std::string_view text;
-    Command command;
-};
-constexpr Button Buttons[] = {
-    {"ResultHint", words::HintButton, Command::Hint},
-    {"ResultNewRow", words::NewRowButton, Command::NewRow},
-    {"ResultRestart", words::RestartButton, Command::Restart},
-    {"ResultReview", words::ReviewButton, Command::Review},
-};
-
 // The lines of text the panel keeps room for during play.
 constexpr int TextLines = 2;
 
@@ -62,9 +49,10 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
     auto* row = new QHBoxLayout(buttonRow_);
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch();
-    for (const Button& button : Buttons) {
+    for (const PanelButton& button : PanelButtons()) {
         auto* shown = new QPushButton(Words(button.text), buttonRow_);
-        shown->setObjectName(QString::fromLatin1(button.name));
+        shown->setObjectName(QString::fromLatin1(button.objectName.data(),
+                                                 static_cast<qsizetype>(button.objectName.size())));
         shown->setAutoDefault(false);
         shown->setAccessibleName(Words(button.text));
         row->addWidget(shown);

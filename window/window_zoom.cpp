@@ -36,10 +36,25 @@ void WindowZoom::PlaceCandy(CandyLabel* candy, int index) const {
 
 void WindowZoom::SetArrows(std::array<QPushButton*, 2> arrows) {
     arrows_ = arrows;
+    const ArrowIcons& icons = ArrowsAt(100, 1.0);
     for (std::size_t i = 0; i < arrows_.size(); ++i) {
-        arrows_[i]->setIcon(Picture(ArrowNames[i]));
+        arrows_[i]->setIcon(icons[i]);
         arrows_[i]->setIconSize(ToQSize(geometry::ArrowSizes[i]));
     }
+}
+
+const WindowZoom::ArrowIcons& WindowZoom::ArrowsAt(int percent, qreal ratio) {
+    const auto key = percent > 100 ? std::pair{percent, ratio} : std::pair{100, 0.0};
+    const auto [at, made] = arrowIcons_.try_emplace(key);
+    if (!made) return at->second;
+    for (std::size_t i = 0; i < ArrowNames.size(); ++i) {
+        at->second[i] =
+            percent > 100
+                ? ZoomedPicture(ArrowNames[i],
+                                ToQSize(geometry::Scaled(geometry::ArrowSizes[i], percent)), ratio)
+                : Picture(ArrowNames[i]);
+    }
+    return at->second;
 }
 
 void WindowZoom::Apply(int percent, const std::vector<CandyLabel*>& candies) {
@@ -51,16 +66,11 @@ void WindowZoom::Apply(int percent, const std::vector<CandyLabel*>& candies) {
         control.widget->setGeometry(ToQRect(geometry::PixelRect(control.place, percent)));
     }
     for (std::size_t i = 0; i < candies.size(); ++i) PlaceCandy(candies[i], static_cast<int>(i));
+    const ArrowIcons& icons = ArrowsAt(percent, arrows_[0]->devicePixelRatioF());
     for (std::size_t i = 0; i < arrows_.size(); ++i) {
-        const QSize size = ToQSize(geometry::Scaled(geometry::ArrowSizes[i], percent));
-        arrows_[i]->setIconSize(size);
-        if (percent > 100) {
-            arrows_[i]->setIcon(ZoomedPicture(ArrowNames[i], size, arrows_[i]->devicePixelRatioF()));
-        } else if (zoomedIcons_) {
-            arrows_[i]->setIcon(Picture(ArrowNames[i]));
-        }
+        arrows_[i]->setIconSize(ToQSize(geometry::Scaled(geometry::ArrowSizes[i], percent)));
+        arrows_[i]->setIcon(icons[i]);
     }
-    zoomedIcons_ = percent > 100;
 }
 
 }  // namespace quillot

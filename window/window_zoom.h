@@ -2,10 +2,13 @@
 // at its place from the twips table, the fonts and the arrow pictures, at one zoom step.
 #pragma once
 
+#include <QIcon>
 #include <QSize>
 #include <QString>
 
 #include <array>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "geometry.h"
@@ -39,13 +42,21 @@ class WindowZoom {
         QWidget* widget;
         geometry::Place place;
     };
+    using ArrowIcons = std::array<QIcon, 2>;
+
+    // The arrows' pictures at a zoom step and the screen's pixel ratio, made the first time
+    // they are asked for and the same icons from then on.
+    const ArrowIcons& ArrowsAt(int percent, qreal ratio);
 
     QMainWindow* window_;
     QWidget* client_;
     std::vector<Placed> placed_;
     std::array<QPushButton*, 2> arrows_{};
     int percent_ = 100;
-    bool zoomedIcons_ = false;  // the arrows show their 2x pictures scaled to the zoom
+    // Every step's arrows, by step and pixel ratio (100% serves every ratio). A step comes back
+    // to the icons it had, and so to their renderings in Qt's pixmap cache: a new icon per step
+    // would leave the old ones' renderings there until the cache is full.
+    std::map<std::pair<int, qreal>, ArrowIcons> arrowIcons_;
 };
 
 }  // namespace quillot

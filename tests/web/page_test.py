@@ -41,7 +41,17 @@ class Page:
             ".join('')")
 
     def line(self):
-        return self.el("StatusLine").text
+        """What the coach said last, as the panel under the row shows it."""
+        said, shown = self.d.execute_script(
+            "return [shown.line, document.getElementById('ResultPanel').innerText]")
+        if said and said not in shown.replace("\n", " "):
+            return "the panel shows: " + shown
+        return said
+
+    def panel(self):
+        """The panel's headline and text as one line, as a screen reader reads it."""
+        headline, text = self.el("ResultHeadline").text, self.el("ResultText").text
+        return f"{headline} {text}" if headline else text
 
     def keys(self, *keys):
         ActionChains(self.d).send_keys(*keys).perform()
@@ -142,10 +152,18 @@ class PageTest(unittest.TestCase):
         self.assertEqual(p.el("Text2").get_attribute("value"), "1")
         self.assertFalse(p.play_enabled())
         self.assertEqual(p.d.switch_to.active_element.get_attribute("id"), "List1_0")
-        self.assertEqual(p.el("ResultText").text,
+        self.assertEqual(p.panel(),
                          "Подредено с 1 ход. Най-краткото решение: 1 ход. Без подсказки.")
+        # The win shows: its headline in large bold type, and buttons a finger can hit.
+        weight, large, normal = p.d.execute_script(
+            "const h = getComputedStyle(document.getElementById('ResultHeadline'));"
+            "const t = getComputedStyle(document.getElementById('ResultText'));"
+            "return [h.fontWeight, parseFloat(h.fontSize), parseFloat(t.fontSize)]")
+        self.assertGreaterEqual(int(weight), 700)
+        self.assertAlmostEqual(large, 1.5 * normal, delta=0.5)
         self.assertTrue(p.el("ResultNewRow").is_displayed())
-        self.assertEqual(p.el("Announce").get_attribute("textContent"), p.el("ResultText").text)
+        self.assertGreaterEqual(p.el("ResultNewRow").size["height"], 2 * normal)
+        self.assertEqual(p.el("Announce").get_attribute("textContent"), p.panel())
         # Locked: the keys of play do nothing; a new row from the panel plays again.
         p.chord(Keys.CONTROL, "z")
         self.assertEqual(p.candies(), "0001111111")
@@ -269,7 +287,7 @@ class DifferentialTest(unittest.TestCase):
 
     def shown(self, p):
         return "|".join([p.candies(), p.el("Text2").get_attribute("value"), p.line(),
-                         p.el("MovesField").text, p.el("ResultText").text])
+                         p.el("MovesField").text, p.panel()])
 
     def play(self, p, seed, chance):
         open_page(p.d, PAGE, seed=seed)
