@@ -12,9 +12,10 @@ namespace st = solver_table;
 
 static_assert(MinSolverRowSize == st::MinLength && MaxSolverRowSize == st::MaxLength);
 
-// The row's distance modulo 5, from the table built into the program.
+// The row's distance modulo 5, from the table computed while building.
 int Residue(std::uint32_t row, int n) {
-    return st::EntryValue(quillot_solver_table + st::SectionOffsets[static_cast<std::size_t>(n)],
+    static const unsigned char* const table = st::Bytes().data();
+    return st::EntryValue(table + st::SectionOffsets[static_cast<std::size_t>(n)],
                           st::EntryIndex(row, n));
 }
 

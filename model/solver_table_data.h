@@ -1,8 +1,13 @@
-// The bytes of the solver's distance table (layout in solver_table.h), from
-// quillot_solver_table up to quillot_solver_table_end.
+// The solver's distance table (layout in solver_table.h). It lives in a small shared library of
+// its own, libquillot-solver-table.so, so that the game and quillot-solve install one copy.
 #pragma once
 
-extern "C" {
-extern const unsigned char quillot_solver_table[];
-extern const unsigned char quillot_solver_table_end[];
-}
+#include <span>
+
+namespace quillot::solver_table {
+
+// The table's bytes. The loader maps them with the library and reads none of them: a page comes
+// from disk when a lookup first touches it.
+[[gnu::visibility("default")]] std::span<const unsigned char> Bytes() noexcept;
+
+}  // namespace quillot::solver_table

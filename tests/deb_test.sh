@@ -29,12 +29,13 @@ status=0
 lintian --fail-on error,warning --info "$scratch/out/quillot_${version}_$arch.changes" ||
   { echo "lintian: errors or warnings"; status=1; }
 
-# Every file the install rules name, with the manual pages compressed, and Debian's own two.
+# Every file the install rules name, with the manual pages compressed, and Debian's own three.
 obj=$scratch/work/quillot-$version/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)
 DESTDIR=$scratch/tree cmake --install "$obj" >/dev/null
 {
   (cd "$scratch/tree" && find . ! -type d) | sed -e 's|^\./||' -e 's|^usr/share/man/.*|&.gz|'
-  printf '%s\n' usr/share/doc/quillot/changelog.gz usr/share/doc/quillot/copyright
+  printf '%s\n' usr/share/doc/quillot/changelog.gz usr/share/doc/quillot/copyright \
+    usr/share/lintian/overrides/quillot
 } | sort >"$scratch/expected"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort >"$scratch/packaged"
 diff -u --label installed --label packaged "$scratch/expected" "$scratch/packaged" ||

@@ -349,8 +349,7 @@ TEST(SolverTable, OneEntryPerClass) {
 }
 
 TEST(SolverTable, BuiltTableHasTheLayoutsSize) {
-    EXPECT_EQ(static_cast<std::uint64_t>(quillot_solver_table_end - quillot_solver_table),
-              quillot::solver_table::TotalBytes);
+    EXPECT_EQ(quillot::solver_table::Bytes().size(), quillot::solver_table::TotalBytes);
 }
 
 }  // namespace
