@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands: `make run` builds and starts the game, `make test` builds and runs the tests.
 # Both install the Debian packages they need first (scripts/install-deps game, or test for all).
 BUILD ?= build

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quillot: opens the game window and runs until it is closed.
 #include <QApplication>
 

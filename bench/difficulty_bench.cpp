@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many deals a row of each difficulty takes: the band, its share of all rows, the bound on
 // repeats and the measured mean and worst over many deals per size.
 //   build/bench/difficulty_bench [DEALS]   (10000 by default)

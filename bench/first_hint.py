@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A process's first hint, from outside: quillot-solve spawned with one row on standard input,
 timed from the spawn to its answer line (teardown counts for nothing), for the row of the longest
 walk (26 alternating candies) and, as the floor, to the end of --help, which reads no table.

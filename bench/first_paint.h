@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ends the application right after a window's first paint, for start-up measurements, and
 // tells the measuring script when that was.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the Qt Test benchmarks: a count of paints, and the report of timed rounds.
 #pragma once
 

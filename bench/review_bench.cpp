@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the review window takes to open up to its first paint, to draw its chart and to
 // follow one more press, for games of 1,000 presses (one of them with undos) and 32,767
 // presses, on the offscreen platform.

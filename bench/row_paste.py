@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A huge paste into the row dialog of the real game on an X display: the game's peak memory
 and the longest time it leaves an event unhandled.
 

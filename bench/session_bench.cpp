@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the coach costs a press: a press of an arrow button through the session followed by its
 // verdict, on 26-candy rows, alternating (the longest walks) and random; and the presses list of
 // a long game, as the review reads it.

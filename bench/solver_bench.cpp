@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time of one hint: every alternating row and 1,000 random rows for each length the game
 // deals (10 to 26). BM_Hint/N times the rows of one length together; BM_HintSpread times every
 // row on its own (the fastest of the runs, to leave out interruptions) and reports the worst and

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up of the real game window against two yardsticks: a bare Qt window of its size, and
 one that shows the game's texts (the rules and the titles) in the game's face. Each program
 reports the CLOCK_MONOTONIC time at the end of its first paint; the time measured is from its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt window of the game's size: the yardstick for the game's start-up.
 #include <QApplication>
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's window opened exactly as the game opens it, ending at its first paint.
 #include <QApplication>
 

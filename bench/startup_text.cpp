@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt window of the game's size that shows what the game's window shows in text: the
 // rules in their box, the three titles and the line of how to play, in the game's serif face. The yardstick for what
 // the game pays beyond the font database and the text layout that any such window pays.

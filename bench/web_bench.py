@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The browser page's figures in Debian's headless Chromium, the page opened from file://:
 
   - opening to the first paint of the game, against a static page with the same texts (medians

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the window takes from a click on a candy or a play button to the end of the
 // repaint that the click causes, on the offscreen platform.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/window_bench [-median 9]

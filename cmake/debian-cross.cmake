@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A cross build with Debian's cross compilers (g++-<triplet>), whose programs run under qemu-user.
 # A toolchain file for one architecture sets QUILLOT_CROSS_TRIPLET (the GNU triplet, e.g.
 # arm-linux-gnueabihf), CMAKE_SYSTEM_PROCESSOR and QUILLOT_CROSS_QEMU (e.g. qemu-arm), then

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets QUILLOT_VERSION (1.2.3) and QUILLOT_RELEASE_DATE (YYYY-MM-DD) from the newest entry of
 # debian/changelog, the one place they are written.
 function(quillot_read_changelog)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the candy row: dealing, picking a pair, moving it to an end, the sorted check
 // and the history of presses. Plain C++: no toolkit, no I/O, no user-visible text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rows by difficulty: bands of distances fixed from the exact distribution of every row of a
 // size, and deals repeated until a row falls in its band. Plain C++: no toolkit, no I/O.
 #pragma once

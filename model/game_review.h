@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a look back over a game shows: every action as it was played (presses, undos, redos and
 // restarts) with the fewest moves left after it, the line the game stands on now set apart from
 // what was taken back, the help behind the presses, the shortest path beside them and where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run of the program: the game on show, the game a new row put aside, and the statistics of
 // every game played, for the teacher. Nothing of it is kept after the run. Plain C++: no
 // toolkit, no I/O, no user-visible text.

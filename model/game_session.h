@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game as the screen sees it: the candies' rules (CandyGame) with what the solver knows
 // about them, and the help the player took. What belongs to the whole run (statistics, a game
 // put aside) is GameRun's. Plain C++: no toolkit, no I/O, no user-visible text.

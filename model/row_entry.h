@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a row that a person typed or pasted: digits 0 and 1, with spaces between them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two rules every part of the game shares: how a pair moves and when a row is sorted.
 // Plain C++: no toolkit, no I/O, no user-visible text.
 #pragma once

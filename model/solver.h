@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shortest solution of a row: how many moves it needs at the least, and a first move of such
 // a solution. Plain C++: no toolkit, no I/O, no user-visible text.
 //

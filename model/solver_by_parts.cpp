@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver of the web page: solver.h answered from the parts of solver_parts.h instead of the
 // whole table. A part not made yet is made on the spot, so every answer is exact; the page makes
 // the parts in a worker beforehand and asks SolverReady() before it asks for an answer.

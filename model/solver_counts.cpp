@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows at each distance, as counted while the solver's table was built.
 #include "solver.h"
 

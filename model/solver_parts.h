@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's table made in parts, for a program that cannot carry the whole table: one part
 // holds every row of length n with k ones (and, by complement, with n - k ones). A part is made
 // by a breadth-first search in well under the time the whole table takes, so a front end can make

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows the solver takes, the same for the desktop's table and the web page's parts.
 #include "solver.h"
 

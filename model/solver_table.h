@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout of the solver's distance table, shared by the solver and the program that builds
 // the table. A row of n digits is held as an n-bit number, bit i being the digit at position i
 // (position 0 is the leftmost candy). The table keeps one entry per class of rows that are mirror

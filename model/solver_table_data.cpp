@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The distance table, built by quillot-solver-table and included here as it is. The section and
 // symbol types are spelt %progbits and %object, which GNU as and clang read on every ELF target;
 // the @ spelling starts a comment on 32-bit ARM. The symbols stay inside the library: programs

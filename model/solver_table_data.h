@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's distance table (layout in solver_table.h). It lives in a small shared library of
 // its own, libquillot-solver-table.so, so that the game and quillot-solve install one copy.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walk along a shortest solution, over any source of residues (distances modulo 5): the
 // desktop's whole table or the web page's parts. Used by the solver's implementations only.
 #pragma once

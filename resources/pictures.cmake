@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Included by window/CMakeLists.txt, which sets QUILLOT_RESOURCES_DIR to this folder.
 # The pictures are drawn as SVG and rendered to PNG at 1x and 2x while building, so the game
 # shows sharp pictures at either scale without loading the SVG plugins at start-up.

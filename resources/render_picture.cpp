@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders one SVG picture to PNG at a whole-number scale, at build time, so that the game never
 // loads the SVG machinery at run time. The same PNGs are compiled into the game and installed
 // for the desktop's icon theme.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a front end shows, decided in one place: the run of games with everything the player
 // sees of it at the current zoom step, and the handling of every action. A front end routes
 // input here and, after each action, draws what this says; it keeps no game state and makes no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where every control of the game window sits, in twips, and their conversion to pixels at a
 // zoom step. This table is the only place that knows a control's position or size.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menus as data: every entry's words with its access letter, its shortcuts and the command
 // it runs. Whether an entry is enabled, checked or shown is the screen's to say (GameScreen).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every word the game shows, in Bulgarian, UTF-8: the one home of the game's texts. Commands in
 // menus and on buttons take the polite form ("Затворете"); a number of moves is "ход/хода", the
 // distance to the solution "до подреждане".

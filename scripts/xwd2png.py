@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Converts a true-colour XWD window dump (as xwd writes it) on standard input to a PNG file.
 
 Usage: xwd -id WINDOW -silent | scripts/xwd2png.py OUT.png

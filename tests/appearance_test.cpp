@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window as the player sees it, checked on its rendered pixels: the play buttons'
 // faces, bevels and focus mark, and the mark of the picked candies. Runs at the screen's
 // scale; ctest runs it once at 1 and once with QT_SCALE_FACTOR=2.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's coach and its helps for a class: the result that stays, the moves while playing,
 // a deal taken back, the solution step by step, judged moves, the zoom and digit keys.
 #include <QAction>

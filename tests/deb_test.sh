@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the source tree SRC into a scratch folder, has lintian check it
 # (errors and warnings fail), and compares the package's files with what cmake --install puts
 # into a DESTDIR from the package's own build. Exits 77 (skipped) without the packaging tools.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The review of a game and the log it is read from, without the toolkit.
 #include "game_review.h"
 

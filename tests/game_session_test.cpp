@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game session: the numbers the window shows, read from plain C++ without the toolkit.
 #include "game_session.h"
 #include "game_run.h"

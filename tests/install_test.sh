@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks the tree a desktop expects, with the
 # desktop entry and the AppStream file validated by the standard tools, and the manual pages.
 set -euo pipefail

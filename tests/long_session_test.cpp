@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long session at the game window: 40,000 real presses of the arrow and undo buttons, then
 // 40,000 presses of the arrow buttons without undo. The counter stays within 0..32767 and
 // equal to the moves in the history, the history keeps its depth, and memory stays flat:

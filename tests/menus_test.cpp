@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the game window's menus, shortcuts, status bar and row dialog with real keys and
 // clicks, and checks that the widgets still show the model after every step.
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey at the game window: thousands of random mouse clicks and keys, sent to candies,
 // buttons (disabled ones too), the size list, spots between the controls and the focused
 // widget. After every burst the window must still show the model exactly and the model must

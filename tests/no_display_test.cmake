@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the game (GAME) without a display and checks that it says so in one line and exits with
 # status 1; with a platform chosen it must start instead (it is stopped after two seconds).
 cmake_minimum_required(VERSION 3.25)

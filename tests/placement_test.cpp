@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game window opens: centred on the screen's available area, and never with its top
 // or left edge outside it, so that the menu bar stays reachable on a small screen. ctest runs
 // this on an offscreen screen of 640 x 360 at (100, 50), smaller than the window.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs quillot-solve (TOOL) on rows mixed with bad lines, blank lines, CRLF and CR ends, a
 # byte-order mark and blanks around rows, on long lines, on characters outside ASCII, on input it cannot read and with its options,
 # and checks its standard output, standard error and exit status. WORK_DIR holds the input.

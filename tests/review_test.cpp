@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The review window on a known game: its list, its chart, the row shown for a chosen step, what
 // was taken back and the help set apart, its names for screen readers, its zoom on a screen of
 // 1366×768, and a game of 32,767 presses. Run at scale 1 and 2.

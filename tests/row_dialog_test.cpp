@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pastes, drops and typing of any length into the row dialog of the real window: the text box
 // stays short, a text too long for it is judged whole, and the game stays as it was until a
 // good row is confirmed.

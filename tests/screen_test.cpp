@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen layer without any toolkit: what the player sees after each action, at each zoom
 // step, in the menus and in the help.
 #include "game_screen.h"

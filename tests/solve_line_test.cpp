@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillot-solve's work on its input: the verdict on a line is the same whichever pieces the line
 // and the input come in, and the solutions it prints play out on the game's own rules.
 #include "solve_line.h"

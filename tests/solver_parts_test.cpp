@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web page's solver parts against the desktop's whole table: every residue of a part, and the
 // hints and first moves walked over the parts, equal the table's.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real game window with mouse clicks and keys and checks that its widgets show the
 // model: candy texts and faces, the count box, the play buttons, focus and layout.
 #include <QFontDatabase>

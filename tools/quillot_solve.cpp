@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillot-solve: the shortest solution of rows read from standard input, one row a line.
 //
 //   quillot-solve [--path | --all | -h | --help] < rows

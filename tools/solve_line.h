@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillot-solve's work on its input, apart from the reading and writing: the input comes in blocks
 // and a line's bytes in pieces of any size, held in memory that stays the same whatever the line's
 // length; the verdict on a line is the row it holds or what is wrong with it, and a row's answer

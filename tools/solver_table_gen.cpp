@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the solver's table: every row's distance (the fewest moves to a sorted row) modulo 5,
 // for every length 3 to 26, laid out as solver_table.h describes.
 //

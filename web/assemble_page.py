@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the page as one file: page.html with its style, the module's script (its WebAssembly
 inside), the page's and the worker's scripts and the arrow pictures of resources/ put in where
 the template names them.

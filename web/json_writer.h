@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small writer of JSON text, for the page's binding: values are appended in order, and the
 // commas between them are the writer's business.
 #pragma once

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: GPL-3.0-or-later */
 // The page's script: draws what the game's screen layer (compiled to WebAssembly) says, and
 // routes clicks and keys to it. It keeps no game state and decides nothing of its own.
 "use strict";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's way into the game: the screen layer (GameScreen) behind a handful of functions
 // that the page's script calls. Every answer is plain data, mostly JSON text: what to draw, the
 // menus, the review, the words. The page keeps no game state of its own.

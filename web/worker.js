@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: GPL-3.0-or-later */
 // The page's worker: makes the solver's parts that the page asks for, one at a time, with its own
 // copy of the game's module, so that the page goes on answering while a part is made.
 const quillotModule = QuillotModule();

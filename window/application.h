@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game sets on the application before it opens its window.
 #pragma once
 

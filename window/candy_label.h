@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One candy of the row: a label that shows a digit on its face colour and reports clicks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The candies' numbers, 1 to N, in small type under the row, so that a class can follow a
 // line that names candies by number. Decorative: each candy's name says its number too.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart of a game's distances: the fewest moves left at every step beside the shortest
 // path, with the mistakes marked. Drawn with QPainter in device-independent pixels and cosmetic
 // pens, so that it stays sharp at any scale; long games are thinned to one column per pixel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window's menu bar, made from the screen's menus: one action per entry, with its
 // words, access letter and shortcuts, on the window so that the shortcuts work everywhere.
 #pragma once

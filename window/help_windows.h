@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's windows of text: the rules with how to play, how the computer solves the row,
 // the run's statistics and the About box. The first two are made once and shown again. Each
 // follows the game's zoom step, when opened and when the step changes, inside the screen.

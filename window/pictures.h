@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's pictures, drawn as SVG and rendered to PNG at 1x and 2x while building.
 #pragma once
 

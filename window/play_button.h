@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A play button that shows its face in exactly the colour it is given, whatever the style:
 // a raised bevel, sunken while pressed, a dotted focus mark, and its picture or caption.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen layer's plain values as Qt's: UTF-8 words, rectangles, sizes and colours.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window: draws what the screen layer (GameScreen) says, and routes the player's
 // clicks and keys to it. It keeps no game state and decides nothing of its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel under the row: how to play until the first press, then what the coach says after
 // each action, with a hint and a restart at hand; at a win, the result in large bold type and
 // colours of its own, with what to do next, until the screen says otherwise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The review of a game, in a window of its own: the chart of the distances, the list of the
 // game's actions with their verdicts and help, the line the game stands on set apart from what
 // was taken back, and the row as it was at the step chosen in either. It follows the game's zoom.

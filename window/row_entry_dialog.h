@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog in which a teacher types or pastes a row of digits 0 and 1 to play.
 #pragma once
 

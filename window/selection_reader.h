@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the text of the X11 clipboard, primary selection or a drop without waiting for it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The size list: the row sizes a player can choose, which says once when a size is chosen.
 #pragma once
 

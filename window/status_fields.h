@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar: the moves made and, when asked for, the distance to the solution. What the
 // coach says goes to the panel under the row; the bar keeps the menus' tips.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts that the game shows, in Bulgarian from the screen layer's words: they hold on
 // an install without Qt's translations, and win over those where both have a text.
 #pragma once

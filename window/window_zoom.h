@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom of the game window, for a classroom's projector: the client area and every control
 // at its place from the twips table, the fonts and the arrow pictures, at one zoom step.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tests of the rules cross-built for other architectures and run under qemu-user
 # (cross_test.sh; label cross, skipped when the cross compilers or qemu are missing). They are
 # this directory's GoogleTest programs, listed for the cross build once the directory is done.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the libraries that need no Qt and their GoogleTest tests for other architectures
 # (32 and 64 bits, little- and big-endian) with Debian's cross compilers, and runs the tests under
 # qemu-user. Each architecture builds in WORK_DIR/ARCH from a toolchain file written there; the

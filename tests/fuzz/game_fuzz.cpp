@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns its input into a sequence of moves on the game and checks the rules after each one: what
 // a step can break after every step, and the whole history before a new row replaces it and at
 // the end, so that an input costs time in proportion to its length.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads any bytes as a typed row and checks that the answer is consistent with the text, and
 // that what the screen says of it is one line of valid UTF-8, empty exactly for a good row.
 #include "candy_game.h"

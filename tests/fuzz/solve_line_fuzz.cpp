@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads any bytes as quillot-solve's input, in blocks of 1 to 16 bytes as the tool reads its own,
 // and checks each line's verdict: the one the line gets whole, and a rejection that points at what
 // is wrong or the row the line holds. Answers cost solver calls, so one row of each input is

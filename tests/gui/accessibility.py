@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the real game window's accessibility tree over AT-SPI, as a screen reader would,
 and checks every control's role, name and state; then wins a game through real clicks
 (moves from quillot-solve) and checks that the locked buttons report themselves disabled.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real game on an X display, used as a person would: it reads the row off the screen,
 clicks two candies and an arrow with the mouse, and checks the colours before and after."""
 

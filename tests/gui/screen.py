@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Helpers for tests that use the game as a person would, on an X display: screenshots read
 back with xwd, real clicks and keys sent with xdotool."""
 

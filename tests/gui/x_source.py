@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Another program's text on an X display: it owns the clipboard with the text, or drags it
 onto a window and drops it there, and serves it in UTF-8 as any owner does, in pieces (INCR)
 when it is long.

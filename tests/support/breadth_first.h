@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle solved the plain way, apart from the solver: the rules written out again and every
 // row's distance by breadth-first search. For tests that check the solver and what uses it.
 #pragma once

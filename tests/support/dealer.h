@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dealer of known rows for every test: a random source that deals the digits of a string
 // in order, so that a test knows each row its game will deal. Plain C++, for the model's tests
 // as well as the window's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Says whether a game's state still keeps the rules: the candies of the deal, the history
 // depth, the count, the faces and the lock.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seed of every random test, so that a failing run can be replayed. Plain C++, for the
 // model's tests as well as the window's.
 #pragma once

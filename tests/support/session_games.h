@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Games played on the session for the tests of what reads it: a session on a known row, a press
 // of a pair, and a game with two mistakes. Qt-free.
 #pragma once

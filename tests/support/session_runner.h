@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripted sessions at the game window, shared by the window's tests: steps that click, type
 // and choose from the menus, a check after every step, and the end state that a case names.
 #pragma once

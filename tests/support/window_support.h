@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the window's tests: finding controls by name, clicking the size list as a user
 // would, the check that every widget shows the model, and opening the row dialog. The dealer
 // of known rows comes with it.

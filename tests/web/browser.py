@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Debian's Chromium, headless, driven through Selenium: the page opened from file:// in a fresh
 profile. Shared by the page's browser tests and its benchmarks."""
 import contextlib

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The browser page in headless Chromium, opened from file://: the desktop's E2E table played on
 it by real clicks and keys, its faces in screenshots at 100% and 200%, and seeded games played
 through the page and through the screen layer natively (screen_replay), compared step by step.

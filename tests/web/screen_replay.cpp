@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays actions read from standard input on the screen layer, natively, and prints after each
 // what the page shows of it, for the differential test of the browser page (page_test.py).
 //
