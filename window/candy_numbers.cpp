@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "candy_numbers.h"
 
+#include <QFontInfo>
 #include <QPainter>
 
 #include "application.h"
@@ -34,18 +35,20 @@ void CandyNumbers::paintEvent(QPaintEvent*) {
     if (screen_ == nullptr || count_ == 0) return;
     QPainter painter(this);
     const QRect band = rect();
-    // Digits as tall as the band: a digit stands about 0.7 of the font's pixel size.
-    QFont font = SerifFont(12);
-    font.setPixelSize(std::max(6, band.height() * 9 / 7));
+    // Digits as tall as the band, a digit standing about 0.7 of the font's pixel size: drawn in
+    // the window's own face, scaled, so that start-up makes no font of a size of its own.
+    const QFont& font = parentWidget()->font();
+    const QFontMetricsF metrics(font);
+    const qreal scale = band.height() * 9.0 / 7.0 / QFontInfo(font).pixelSize();
     painter.setFont(font);
     painter.setPen(NumberColour);
-    const QFontMetrics metrics(font);
-    const int baseline = band.height() - 1;
+    painter.scale(scale, scale);
+    const qreal baseline = (band.height() - 1) / scale;
     for (int i = 0; i < count_; ++i) {
         const QRect at = ToQRect(screen_->NumberRect(i)).translated(-pos());
         const QString number = QString::number(i + 1);
-        painter.drawText(at.left() + (at.width() - metrics.horizontalAdvance(number)) / 2,
-                         baseline, number);
+        const qreal width = metrics.horizontalAdvance(number) * scale;
+        painter.drawText(QPointF((at.left() + (at.width() - width) / 2) / scale, baseline), number);
     }
 }
 
