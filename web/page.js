@@ -328,6 +328,18 @@ function withAccess(element, text) {
   element.append(letter, text.slice(at + 2));
 }
 
+// A menu's list of entries, hidden until it opens: a menu of the bar's or a submenu.
+function makeMenu(menu, menuIndex) {
+  const list = document.createElement("div");
+  list.className = "menu";
+  list.id = menu.objectName;
+  list.setAttribute("role", "menu");
+  list.setAttribute("aria-label", menu.plain);
+  list.hidden = true;
+  buildMenuItems(list, menu.items, menuIndex);
+  return list;
+}
+
 function buildMenuItems(container, items, menuIndex) {
   for (const item of items) {
     if (item.kind === 1) {
@@ -350,13 +362,7 @@ function buildMenuItems(container, items, menuIndex) {
       const arrow = document.createElement("span");
       arrow.textContent = "▸";
       entry.append(arrow);
-      const sub = document.createElement("div");
-      sub.className = "menu";
-      sub.id = item.objectName;
-      sub.setAttribute("role", "menu");
-      sub.setAttribute("aria-label", item.plain);
-      sub.hidden = true;
-      buildMenuItems(sub, item.items, menuIndex);
+      const sub = makeMenu(item, menuIndex);
       entry.append(sub);
       entry.addEventListener("click", (event) => {
         if (event.target.closest(".menu") === sub) return;
@@ -406,13 +412,7 @@ function buildMenus() {
     title.dataset.access = menu.access;
     title.tabIndex = -1;
     withAccess(title, menu.text);
-    const list = document.createElement("div");
-    list.className = "menu";
-    list.id = menu.objectName;
-    list.setAttribute("role", "menu");
-    list.setAttribute("aria-label", menu.plain);
-    list.hidden = true;
-    buildMenuItems(list, menu.items, index);
+    const list = makeMenu(menu, index);
     title.append(list);
     title.addEventListener("click", (event) => {
       if (event.target.closest(".menu")) return;
