@@ -56,10 +56,10 @@ fuzz-build: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 # Longer runs, FUZZ_SECONDS each, growing a corpus under $(FUZZ_BUILD) from the seeds in the repo.
-# A game or a file of rows of 512 bytes holds hundreds of actions or lines: longer inputs only
-# slow the search down; a typed row is read whole, as long as it comes.
+# A game of 256 bytes holds 256 actions and a file of rows of 256 bytes many lines: longer inputs
+# only slow the search down; a typed row is read whole, as long as it comes.
 fuzz: fuzz-build
-	@for target in game:512 row_text:4096 solve_line:512; do \
+	@for target in game:256 row_text:4096 solve_line:256; do \
 	  name=$${target%%:*} && mkdir -p $(FUZZ_BUILD)/corpus/$$name && \
 	  $(FUZZ_BUILD)/tests/fuzz/$${name}_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=$${target#*:} \
 	    -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$name tests/fuzz/corpus/$$name || exit 1; \
