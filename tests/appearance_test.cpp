@@ -15,6 +15,7 @@
 #include "candy_game.h"
 #include "candy_label.h"
 #include "quillot.h"
+#include "result_panel.h"
 #include "support/session_runner.h"
 #include "support/window_support.h"
 
@@ -328,11 +329,11 @@ void AppearanceTest::winPanelStandsOut() {
     QCOMPARE(faceOf(), QColor(190, 235, 190));
     QCOMPARE(panel->height(), height);  // the window keeps its size
     const auto* headline = Find<QLabel>(window, QStringLiteral("ResultHeadline"));
-    const auto* text = Find<QLabel>(window, QStringLiteral("ResultText"));
+    const auto* text = Find<QWidget>(window, QStringLiteral("ResultText"));
     QVERIFY(headline->isVisible() && headline->font().bold());
     QCOMPARE(headline->font().pointSizeF(), 1.5 * text->font().pointSizeF());
     QVERIFY(headline->sizeHint().width() <= headline->width());
-    QCOMPARE(headline->text() + QLatin1Char(' ') + text->text(),
+    QCOMPARE(Find<quillot::ResultPanel>(window, QStringLiteral("ResultPanel"))->Text(),
              QStringLiteral("Подредено с 1 ход. Най-краткото решение: 1 ход. Без подсказки."));
     for (const char* name : {"ResultNewRow", "ResultRestart", "ResultReview"}) {
         const auto* button = Find<QPushButton>(window, QString::fromLatin1(name));

@@ -28,6 +28,7 @@
 #include "quillot.h"
 #include "row_entry_dialog.h"
 #include "solver.h"
+#include "wrapped_text.h"
 #include "support/session_runner.h"
 #include "support/window_support.h"
 
@@ -65,8 +66,8 @@ void VerifyMenusShowModel(Quillot& window) {
         QVERIFY2(action->isEnabled() == enabled, name);
     }
     // The panel's text is never cut off: its lines fit its height, its headline one line.
-    const auto* text = Find<QLabel>(window, QStringLiteral("ResultText"));
-    QVERIFY2(text->heightForWidth(text->width()) <= text->height(), qPrintable(text->text()));
+    const auto* text = Find<quillot::WrappedText>(window, QStringLiteral("ResultText"));
+    QVERIFY2(text->NeededHeight(text->width()) <= text->height(), qPrintable(text->Text()));
     const auto* headline = Find<QLabel>(window, QStringLiteral("ResultHeadline"));
     QVERIFY2(headline->isHidden() || headline->sizeHint().width() <= headline->width(),
              qPrintable(headline->text()));

@@ -14,6 +14,7 @@
 
 #include "game_screen.h"
 #include "qt_text.h"
+#include "wrapped_text.h"
 #include "words.h"
 
 namespace quillot {
@@ -39,11 +40,8 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
     headline_->setTextFormat(Qt::PlainText);
     headline_->setAccessibleName(Words(words::Result));
     headline_->hide();
-    text_ = new QLabel(this);
+    text_ = new WrappedText(this);
     text_->setObjectName(QStringLiteral("ResultText"));
-    text_->setWordWrap(true);
-    text_->setTextFormat(Qt::PlainText);
-    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text_->setAccessibleName(Words(words::Result));
 
     buttonRow_ = new QWidget(this);
@@ -97,7 +95,7 @@ void ResultPanel::paintEvent(QPaintEvent* event) {
 
 void ResultPanel::Paint(bool won) {
     update();
-    for (QLabel* label : {headline_, text_}) {
+    for (QWidget* label : {static_cast<QWidget*>(headline_), static_cast<QWidget*>(text_)}) {
         QPalette colours = label->palette();
         colours.setColor(QPalette::WindowText, won ? WinText : QColor(Qt::black));
         label->setPalette(colours);
@@ -141,12 +139,12 @@ void ResultPanel::Show(const PanelView& view) {
     }
     const QString headline = Words(view.headline);
     const QString text = Words(view.text);
-    if (headline == headline_->text() && text == text_->text() && view.won == won_) return;
+    if (headline == headline_->text() && text == text_->Text() && view.won == won_) return;
     const bool newWin = view.won && !won_;
     headline_->setText(headline);
     headline_->setAccessibleName(headline.isEmpty() ? Words(words::Result) : headline);
     headline_->setVisible(!headline.isEmpty());
-    text_->setText(text);
+    text_->SetText(text);
     won_ = view.won;
     Paint(view.won);
     const QString whole = Words(view.Whole());
@@ -162,7 +160,7 @@ void ResultPanel::Show(const PanelView& view) {
 
 QString ResultPanel::Text() const {
     const QString headline = headline_->text();
-    return headline.isEmpty() ? text_->text() : headline + QLatin1Char(' ') + text_->text();
+    return headline.isEmpty() ? text_->Text() : headline + QLatin1Char(' ') + text_->Text();
 }
 
 }  // namespace quillot

@@ -17,6 +17,7 @@ class QPushButton;
 namespace quillot {
 
 struct PanelView;
+class WrappedText;
 
 class ResultPanel final : public QFrame {
     Q_OBJECT
@@ -44,7 +45,7 @@ class ResultPanel final : public QFrame {
     void Paint(bool won);
 
     QLabel* headline_ = nullptr;
-    QLabel* text_ = nullptr;
+    WrappedText* text_ = nullptr;
     QWidget* buttonRow_ = nullptr;
     std::map<Command, QPushButton*> buttons_;
     bool won_ = false;
