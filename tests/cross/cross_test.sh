@@ -50,8 +50,8 @@ fi
 
 source_dir=$1 work_dir=$2 manifest=$3 jobs=$4
 missing=()
-for spec in "${architectures[@]}"; do
-  read -r arch triplet cpu qemu <<<"$spec"
+for entry in "${architectures[@]}"; do
+  read -r arch triplet cpu qemu <<<"$entry"
   command -v "$triplet-g++" >/dev/null || missing+=("g++-$triplet")
   command -v "$qemu" >/dev/null || missing+=(qemu-user)
 done
@@ -64,8 +64,8 @@ fi
 mkdir -p "$work_dir"
 makefile=$work_dir/Makefile
 names=()
-for spec in "${architectures[@]}"; do
-  read -r arch triplet cpu qemu <<<"$spec"
+for entry in "${architectures[@]}"; do
+  read -r arch triplet cpu qemu <<<"$entry"
   names+=("$arch")
   printf '%s:\n\t+@"%s" --one "%s" "%s" "%s" %s %s %s\n' "$arch" "$0" "$source_dir" "$manifest" \
     "$work_dir/$arch" "$triplet" "$cpu" "$qemu"
