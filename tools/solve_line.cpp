@@ -143,8 +143,9 @@ void LineReader::Add(std::string_view bytes) {
                     // A run of digits at once: a long line is mostly that.
                     std::size_t end = i + 1;
                     while (end < bytes.size() && IsDigit(bytes[end])) ++end;
+                    // The count may pass what size_t holds on 32 bits; an index stays below 26.
                     for (std::size_t j = i; j < end && digits_ + (j - i) < row_.size(); ++j)
-                        row_[digits_ + (j - i)] = bytes[j];
+                        row_[static_cast<std::size_t>(digits_ + (j - i))] = bytes[j];
                     digits_ += end - i;
                     i = end - 1;
                 } else if (IsBlank(c)) {
@@ -209,7 +210,7 @@ LineVerdict LineReader::Finish(std::string& text) {
             break;
         case State::Digits:
             if (digits_ >= MinSolverRowSize && digits_ <= MaxSolverRowSize) {
-                text.assign(row_.data(), digits_);
+                text.assign(row_.data(), static_cast<std::size_t>(digits_));
                 verdict = LineVerdict::Row;
             } else {
                 text.assign(std::to_string(digits_));
