@@ -32,7 +32,6 @@ class CandyLabel final : public QLabel {
     bool CursorShown() const { return cursorShown_; }
     // The mark of a pair a solution step just moved: a bar across the top.
     void ShowStepMark(bool shown);
-    bool StepMarkShown() const { return stepMarked_; }
 
   signals:
     // A left-button click that was pressed and released on this candy.

@@ -329,15 +329,14 @@ void Quillot::ShowRowLength() {
 }
 
 void Quillot::ShowScreen() {
+    auto* review = findChild<quillot::ReviewWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (zoom_->Percent() != screen_.Zoom()) {
         zoom_->Apply(screen_.Zoom(), label1_);
         quillot::SetStyleZoom(screen_.Zoom());
         result_->Refit();
         menus_->SetFont(font());
         help_->SetZoom(screen_.Zoom());
-        if (auto* review = findChild<quillot::ReviewWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
-            review->SetZoom(screen_.Zoom());
-        }
+        if (review != nullptr) review->SetZoom(screen_.Zoom());
         if (isVisible()) CentreOnScreen();
     }
     ShowRowLength();
@@ -364,8 +363,5 @@ void Quillot::ShowScreen() {
     status_->Show(screen_);
     result_->Show(screen_.Panel());
     // An open review follows the game.
-    if (auto* review = findChild<quillot::ReviewWindow*>(QString(), Qt::FindDirectChildrenOnly);
-        review != nullptr && review->isVisible()) {
-        review->Refresh();
-    }
+    if (review != nullptr && review->isVisible()) review->Refresh();
 }

@@ -30,7 +30,6 @@ class ResultPanel final : public QFrame {
     void Show(const PanelView& view);
     // The headline and the text, as one line.
     QString Text() const;
-    bool ShowsResult() const { return won_; }
     // Takes the height the panel needs at the current font for its longest state, so that the
     // window never changes size as the states come and go.
     void Refit();
