@@ -243,6 +243,14 @@ class PageTest(unittest.TestCase):
         p = self.page
         p.keys(Keys.F10)
         self.assertEqual(p.d.switch_to.active_element.get_attribute("aria-label"), "Нов ред")
+        # Regression: the entries not under the focus are dark on the menu's light face, not
+        # in the open title's white.
+        colours = p.d.execute_script(
+            "return [...document.querySelectorAll('#GameMenu > [role=menuitem]')]"
+            ".filter(e => e !== document.activeElement && e.getAttribute('aria-disabled') !== 'true')"
+            ".map(e => getComputedStyle(e).color)")
+        self.assertTrue(colours)
+        self.assertEqual(set(colours), {"rgb(0, 0, 0)"})
         p.keys(Keys.ESCAPE)
         # Alt+М opens the zoom menu; its access letter "у" zooms in.
         p.chord(Keys.ALT, "М")
