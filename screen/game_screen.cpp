@@ -18,8 +18,10 @@ std::uint64_t ClockSeed() {
 
 }  // namespace
 
-GameScreen::GameScreen(RandomSource random)
-    : random_(std::move(random)), run_([this] { return random_ ? random_() : 0.0f; }) {}
+GameScreen::GameScreen(RandomSource random, FrontEnd frontEnd)
+    : random_(std::move(random)),
+      run_([this] { return random_ ? random_() : 0.0f; }),
+      frontEnd_(frontEnd) {}
 
 void GameScreen::PrepareStartUp() {
     run_.PrepareStartUp();
@@ -72,7 +74,7 @@ void GameScreen::Deal(Difficulty difficulty) {
 void GameScreen::Started(Start start) {
     if (start == Start::Refused) return;
     Changed();
-    if (start == Start::GameAside) Say(words::PutAside);
+    if (start == Start::GameAside) Say(words::PutAside(KeysOf(Command::TakeBack, frontEnd_)));
 }
 
 bool GameScreen::TypeRow(std::string_view row) {
@@ -252,7 +254,7 @@ Effect GameScreen::Run(Command command, int value) {
         case Command::Statistics:
             return Effect::OpenStatistics;
         case Command::Quit:
-            return Effect::Quit;
+            return frontEnd_ == FrontEnd::Desktop ? Effect::Quit : Effect::None;
         case Command::Left:
         case Command::Right:
         case Command::Undo:
@@ -380,6 +382,8 @@ bool GameScreen::Enabled(Command command) const {
             return PlayEnabled();
         case Command::TakeBack:
             return run_.CanTakeBackDeal();
+        case Command::Quit:
+            return frontEnd_ == FrontEnd::Desktop;
         default:
             return true;
     }
@@ -401,6 +405,8 @@ bool GameScreen::Checked(Command command, int value) const {
 }
 
 bool GameScreen::Shown(Command command, int value) const {
+    // A page cannot close the tab the user opened: it offers no Quit.
+    if (command == Command::Quit) return frontEnd_ == FrontEnd::Desktop;
     return command != Command::ZoomTo || ZoomFits(value);
 }
 

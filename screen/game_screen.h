@@ -61,8 +61,9 @@ struct Room {
 
 class GameScreen {
   public:
-    // random deals the rows; without one, start-up seeds a generator from the clock.
-    explicit GameScreen(RandomSource random = {});
+    // random deals the rows; without one, start-up seeds a generator from the clock. The front
+    // end decides the keys the lines name and whether Quit is offered (not on the page).
+    explicit GameScreen(RandomSource random = {}, FrontEnd frontEnd = FrontEnd::Desktop);
 
     // Start-up, before the size list's first entry is chosen and after it.
     void PrepareStartUp();
@@ -130,6 +131,7 @@ class GameScreen {
 
     RandomSource random_;
     GameRun run_;
+    FrontEnd frontEnd_;
     std::string line_;
     int zoom_ = 100;
     Room room_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menus.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "geometry.h"
@@ -12,7 +14,15 @@ namespace {
 
 using Kind = MenuItem::Kind;
 
-MenuItem Entry(Command command, std::string text, std::vector<std::string> keys = {}) {
+// A key of the desktop alone, and the page's key in the place of one a browser keeps.
+Shortcut DesktopKey(const char* name) {
+    return {name, Shortcut::On::Desktop};
+}
+Shortcut PageKey(const char* name) {
+    return {name, Shortcut::On::Page};
+}
+
+MenuItem Entry(Command command, std::string text, std::vector<Shortcut> keys = {}) {
     return MenuItem{.command = command, .text = std::move(text), .keys = std::move(keys)};
 }
 
@@ -47,7 +57,7 @@ std::vector<Menu> Build() {
     return {
         Menu{"GameMenu", "&Игра",
              {
-                 Entry(Command::NewRow, "&Нов ред", {"F2", "Ctrl+N"}),
+                 Entry(Command::NewRow, "&Нов ред", {"F2", DesktopKey("Ctrl+N")}),
                  MenuItem{.kind = Kind::Submenu,
                           .text = "Нов ред по &трудност",
                           .objectName = "DifficultyMenu",
@@ -58,11 +68,11 @@ std::vector<Menu> Build() {
                  Entry(Command::CopyRow, "&Копирайте реда", {"Ctrl+C"}),
                  Separator(),
                  Entry(Command::Restart, "Започнете &отначало", {"Ctrl+R"}),
-                 Entry(Command::TakeBack, "Върнете &предишната игра", {"Ctrl+Shift+N"}),
+                 Entry(Command::TakeBack, "Върнете &предишната игра", {DesktopKey("Ctrl+Shift+N"), PageKey("Shift+F2")}),
                  Separator(),
                  Entry(Command::Statistics, "&Статистика"),
                  Separator(),
-                 Entry(Command::Quit, "&Изход", {"Ctrl+Q"}),
+                 Entry(Command::Quit, "&Изход", {DesktopKey("Ctrl+Q")}),
              }},
         Menu{"MovesMenu", "&Ходове",
              {
@@ -80,8 +90,8 @@ std::vector<Menu> Build() {
         Menu{"CoachMenu", "&Съвети",
              {
                  Entry(Command::Hint, "&Подсказка", {"H"}),
-                 Entry(Command::StepForward, "Решението: стъпка &напред", {"Ctrl+."}),
-                 Entry(Command::StepBack, "Решението: стъпка на&зад", {"Ctrl+,"}),
+                 Entry(Command::StepForward, "Решението: стъпка &напред", {DesktopKey("Ctrl+."), PageKey("Alt+.")}),
+                 Entry(Command::StepBack, "Решението: стъпка на&зад", {DesktopKey("Ctrl+,"), PageKey("Alt+,")}),
                  Entry(Command::Review, "Прегледайте &играта", {"Ctrl+G"}),
                  Separator(),
                  Toggle(Command::Judge, "&Оценявайте ходовете"),
@@ -155,17 +165,84 @@ const MenuItem* EntryOf(const std::vector<MenuItem>& items, Command command) {
     return nullptr;
 }
 
+// A command's menu entry, or its shortcut outside the menus.
+const MenuItem* EntryOf(Command command) {
+    for (const Menu& menu : MenuBar()) {
+        if (const MenuItem* item = EntryOf(menu.items, command)) return item;
+    }
+    return EntryOf(ExtraShortcuts(), command);
+}
+
+// The commands by the names that WithKeys marks them with, in Command's order.
+constexpr std::array<std::string_view, static_cast<std::size_t>(Command::OpenMenu) + 1> Names{
+    "NewRow",    "NewEasyRow", "NewMediumRow", "NewHardRow", "TypeRow",     "CopyRow",
+    "Restart",   "TakeBack",   "Statistics",   "Quit",       "Left",        "Right",
+    "Undo",      "Redo",       "CursorLeft",   "CursorRight", "PickAtCursor", "Hint",
+    "StepForward", "StepBack", "Review",       "Judge",      "ShowDistance", "ZoomIn",
+    "ZoomOut",   "ZoomReset",  "ZoomTo",       "CandyNumbers", "Rules",     "SolverPage",
+    "About",     "OpenMenu",
+};
+
 }  // namespace
 
-std::string Tooltip(Command command) {
-    for (const Menu& menu : MenuBar()) {
-        const MenuItem* item = EntryOf(menu.items, command);
-        if (item == nullptr) continue;
-        std::string tip = WithoutAccess(item->text);
-        if (!item->keys.empty()) tip += " (" + words::KeyName(item->keys.front()) + ")";
-        return tip;
+std::vector<std::string> MenuItem::KeysOn(FrontEnd frontEnd) const {
+    std::vector<std::string> names;
+    for (const Shortcut& key : keys) {
+        if (key.UsedOn(frontEnd)) names.push_back(key.name);
     }
-    return {};
+    return names;
+}
+
+std::string Tooltip(Command command, FrontEnd frontEnd) {
+    const MenuItem* item = EntryOf(command);
+    if (item == nullptr) return {};
+    std::string tip = WithoutAccess(item->text);
+    const std::vector<std::string> keys = item->KeysOn(frontEnd);
+    if (!keys.empty()) tip += " (" + words::KeyName(keys.front()) + ")";
+    return tip;
+}
+
+std::string KeysOf(Command command, FrontEnd frontEnd) {
+    const MenuItem* item = EntryOf(command);
+    std::string written;
+    if (item == nullptr) return written;
+    for (const std::string& key : item->KeysOn(frontEnd)) {
+        written += (written.empty() ? "" : ", ") + words::KeyName(key);
+    }
+    return written;
+}
+
+std::string WithKeys(std::string_view text, FrontEnd frontEnd) {
+    std::string result;
+    bool first = true;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        std::string written;
+        bool keyless = false;
+        for (std::size_t open; (open = line.find('{')) != std::string_view::npos;) {
+            const std::size_t close = line.find('}', open);
+            if (close == std::string_view::npos) break;
+            const std::string_view name = line.substr(open + 1, close - open - 1);
+            const auto* named = std::find(Names.begin(), Names.end(), name);
+            written += line.substr(0, open);
+            if (named == Names.end()) {
+                written += line.substr(open, close + 1 - open);  // not a mark: kept as it is
+            } else {
+                const std::string keys = KeysOf(static_cast<Command>(named - Names.begin()), frontEnd);
+                keyless = keyless || keys.empty();
+                written += keys;
+            }
+            line = line.substr(close + 1);
+        }
+        written += line;
+        if (keyless) continue;
+        if (!first) result += '\n';
+        first = false;
+        result += written;
+    }
+    return result;
 }
 
 }  // namespace quillot

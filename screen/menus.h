@@ -20,6 +20,21 @@ enum class Command {
     Rules, SolverPage, About, OpenMenu,
 };
 
+// The front ends. The page leaves to the browser the keys a browser keeps for itself (new window,
+// tab, closing, tab switching, quitting, the system's emoji picker), and uses others instead.
+enum class FrontEnd { Desktop, Page };
+
+// A shortcut by its portable key name ("Ctrl+Shift+N"), and the front ends that use it.
+struct Shortcut {
+    enum class On { Both, Desktop, Page };
+    std::string name;
+    On on = On::Both;
+    Shortcut(const char* key, On where = On::Both) : name(key), on(where) {}
+    bool UsedOn(FrontEnd frontEnd) const {
+        return on == On::Both || (on == On::Desktop) == (frontEnd == FrontEnd::Desktop);
+    }
+};
+
 struct MenuItem {
     enum class Kind { Entry, Separator, Submenu };
     Kind kind = Kind::Entry;
@@ -27,12 +42,15 @@ struct MenuItem {
     int value = 0;  // ZoomTo: the percent
     // The words, with '&' before the access letter; a submenu's title.
     std::string text = {};
-    // The shortcuts as portable key names ("Ctrl+Shift+N"); the first is the one shown.
-    std::vector<std::string> keys = {};
+    // The shortcuts of every front end; the first of a front end's is the one it shows.
+    std::vector<Shortcut> keys = {};
     bool checkable = false;
     // A submenu's object name and entries.
     std::string objectName = {};
     std::vector<MenuItem> items = {};
+
+    // The portable names of the keys the front end uses for the entry, the one shown first.
+    std::vector<std::string> KeysOn(FrontEnd frontEnd) const;
 };
 
 struct Menu {
@@ -63,6 +81,12 @@ std::string WithoutAccess(std::string_view text);
 
 // The tip of a control that runs a command: its menu entry's words and first key, as
 // "Двойката наляво (Ctrl+Наляво)".
-std::string Tooltip(Command command);
+std::string Tooltip(Command command, FrontEnd frontEnd = FrontEnd::Desktop);
+// The keys of a command's menu entry or extra shortcut on a front end, as written on the
+// keyboard and joined by ", "; empty when that front end has none.
+std::string KeysOf(Command command, FrontEnd frontEnd);
+// A text with "{Command}" marks (its name in Command, as "{TakeBack}"): each mark replaced by
+// KeysOf the command on the front end, and any line with a mark of no key dropped whole.
+std::string WithKeys(std::string_view text, FrontEnd frontEnd);
 
 }  // namespace quillot

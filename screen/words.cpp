@@ -186,6 +186,10 @@ std::string WonText(long long moves, int par, int hints, int steps) {
     return Join({WonHeadline(moves), " ", WonDetails(par, hints, steps)});
 }
 
+std::string PutAside(std::string_view keys) {
+    return Join({"Започнат е нов ред. Предишната игра се връща с ", keys, "."});
+}
+
 std::string KeyName(std::string_view portable) {
     struct Written {
         std::string_view portable;

@@ -61,8 +61,8 @@ inline constexpr std::string_view RedoneNothing = "Повторен е ход, �
 inline constexpr std::string_view Restarted = "Редът е започнат отначало.";
 inline constexpr std::string_view RestartedWithRedo =
     "Редът е започнат отначало. Ходовете се повтарят с „Ход напред“.";
-inline constexpr std::string_view PutAside =
-    "Започнат е нов ред. Предишната игра се връща с Ctrl+Shift+N.";
+// A new row over a game in progress, which the keys (as KeyName writes them) bring back.
+std::string PutAside(std::string_view keys);
 inline constexpr std::string_view NoGameAside = "Няма игра за връщане.";
 inline constexpr std::string_view GameTakenBack = "Играта отпреди новия ред е върната.";
 inline constexpr std::string_view ZoomTooLarge = "По-голям мащаб не се побира на екрана.";

@@ -51,7 +51,7 @@ void WriteItems(JsonWriter& json, const std::vector<MenuItem>& items) {
         json.Field("checkable", item.checkable).Field("objectName", item.objectName);
         json.Field("access", AccessLetter(item.text)).Field("plain", WithoutAccess(item.text));
         json.Key("keys").BeginList();
-        for (const std::string& key : item.keys) json.Value(key);
+        for (const std::string& key : item.KeysOn(FrontEnd::Page)) json.Value(key);
         json.EndList();
         json.Key("items");
         WriteItems(json, item.items);
@@ -98,7 +98,8 @@ bool WinWaits(int press) {
 
 // Start-up, as the window's: the size list's first entry chosen deals the first row.
 void Start(double seed) {
-    Current() = std::make_unique<GameScreen>(SeededRandom(static_cast<std::uint64_t>(seed)));
+    Current() = std::make_unique<GameScreen>(SeededRandom(static_cast<std::uint64_t>(seed)),
+                                             FrontEnd::Page);
     GameScreen& screen = Screen();
     screen.PrepareStartUp();
     screen.ChooseSize(MinRowSize);
@@ -288,7 +289,7 @@ std::string Words() {
     json.Field("RowDialogTitle", words::RowDialogTitle).Field("RowPrompt", words::RowPrompt());
     json.Field("RowBox", words::RowBox).Field("RowExample", words::RowExample);
     json.Field("RowConfirm", words::RowConfirm);
-    json.Field("RulesStory", words::RulesStory()).Field("HowToPlay", words::HowToPlay());
+    json.Field("RulesStory", words::RulesStory()).Field("HowToPlay", WithKeys(words::HowToPlay(), FrontEnd::Page));
     json.Field("HowTheSolverWorks", words::HowTheSolverWorks());
     json.Field("RulesTitle", words::RulesTitle).Field("SolverTitle", words::SolverTitle);
     json.Field("AboutTitle", words::AboutTitle);

@@ -45,7 +45,7 @@ GameMenus::GameMenus(QMainWindow* window) : QObject(window), window_(window) {
     }
     for (const MenuItem& item : ExtraShortcuts()) {
         auto* action = new QAction(Words(item.text), window);
-        action->setShortcuts(Keys(item.keys));
+        action->setShortcuts(Keys(item.KeysOn(FrontEnd::Desktop)));
         connect(action, &QAction::triggered, this,
                 [this, item] { emit Chosen(item.command, item.value); });
         window->addAction(action);
@@ -77,7 +77,7 @@ void GameMenus::AddItems(QMenu* menu, const std::vector<MenuItem>& items) {
 
 QAction* GameMenus::AddEntry(QMenu* menu, const MenuItem& item) {
     auto* action = new QAction(Words(item.text), window_);
-    action->setShortcuts(Keys(item.keys));
+    action->setShortcuts(Keys(item.KeysOn(FrontEnd::Desktop)));
     action->setCheckable(item.checkable);
     connect(action, &QAction::triggered, this,
             [this, command = item.command, value = item.value] { emit Chosen(command, value); });

@@ -13,6 +13,7 @@
 
 #include "application.h"
 #include "geometry.h"
+#include "menus.h"
 #include "qt_text.h"
 #include "screen_place.h"
 #include "words.h"
@@ -89,7 +90,7 @@ void HelpWindows::ShowRules() {
         text->setObjectName(QStringLiteral("RulesText"));
         text->setAccessibleName(Words(words::RulesBox));
         text->setPlainText(Words(words::RulesStory()) + QStringLiteral("\n\n"));
-        AppendSection(text, words::HowToPlay());
+        AppendSection(text, WithKeys(words::HowToPlay(), FrontEnd::Desktop));
         rules_ = text->window();
     }
     Fit(rules_);
