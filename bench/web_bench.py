@@ -10,9 +10,12 @@
     made first), for random rows and the alternating row, the worst case;
   - a row of each difficulty asked for right after 26 candies were dealt, until it is dealt;
   - opening the review of a 1,000-press game;
+  - the longest main-thread task while 26 candies are dealt and pressed at once, ten times;
+  - one tab's memory: the renderer's resident set and the JavaScript heap (Performance.getMetrics)
+    fresh, right after a 26-candy game is won and once its workers have ended;
   - the file's size.
 
-    bench/web_bench.py [PAGE]     (default build/web/quillot.html)
+    bench/web_bench.py [PAGE] [--only tasks,memory]     (default build/web/quillot.html)
 """
 import os
 import re
@@ -57,8 +60,109 @@ def median_ms(driver, script, runs, *args):
     return statistics.median(times)
 
 
+# Records every main-thread task over 50 ms from here on, as window.longTasks.
+WATCH_TASKS = """
+    window.longTasks = [];
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) window.longTasks.push(e.duration);
+    }).observe({ type: "longtask" });"""
+
+# Deals 26 candies and presses an arrow at once, as a player does on a fresh row.
+DEAL_AND_PRESS = """
+    const list = document.getElementById("List1_0");
+    list.value = "26";
+    list.dispatchEvent(new Event("change"));
+    document.getElementById("Label1_4").click();
+    document.getElementById("Label1_5").click();
+    document.getElementById("Command1_1").click();"""
+
+
+def longest_tasks(d, page):
+    """The longest task of each of ten fresh pages, each dealt 26 candies and pressed at once."""
+    longest = []
+    for seed in range(10):
+        open_page(d, page, seed=100 + seed)
+        d.execute_script(WATCH_TASKS)
+        d.execute_script(DEAL_AND_PRESS)
+        wait_for(d, "shown.row.length === 26 && shown.moves !== 'Ходове: 0'", 60)
+        time.sleep(0.3)  # the observer reports a task once it has ended
+        longest.append(max(d.execute_script("return window.longTasks") or [0]))
+    return longest
+
+
+def descendants(pid):
+    """The processes under pid, by their parent links in /proc."""
+    parents = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as f:
+                    parents[int(entry)] = int(f.read().rsplit(")", 1)[1].split()[1])
+            except OSError:
+                pass
+    found, todo = [], [pid]
+    while todo:
+        p = todo.pop()
+        children = [c for c, parent in parents.items() if parent == p]
+        found += children
+        todo += children
+    return found
+
+
+def renderer_mib(d):
+    """The resident set of the browser's renderers (the tab, with its workers' threads), MiB."""
+    total = 0
+    for pid in descendants(d.service.process.pid):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                if b"--type=renderer" not in f.read():
+                    continue
+            with open(f"/proc/{pid}/status") as f:
+                total += next(int(l.split()[1]) for l in f if l.startswith("VmRSS:"))
+        except (OSError, StopIteration):
+            pass
+    return total / 1024
+
+
+def heap_mib(d):
+    metrics = {m["name"]: m["value"] for m in d.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
+    return metrics["JSHeapTotalSize"] / 2**20
+
+
+def tab_memory(d, page):
+    """One tab's memory fresh, right after a won 26-candy game and once its workers are idle."""
+    d.execute_cdp_cmd("Performance.enable", {})
+    open_page(d, page, seed=21)
+    time.sleep(2)
+    fresh = renderer_mib(d), heap_mib(d)
+    d.execute_script("act(() => game.chooseSize(26))")
+    wait_for(d, "shown.solverReady", 60)
+    d.execute_script("for (let i = 0; i < 60 && !shown.panel.won; i++) run(18);")
+    wait_for(d, "shown.panel.won", 60)
+    won = renderer_mib(d), heap_mib(d)
+    time.sleep(15)  # every part of the size made, and the workers left to end
+    d.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
+    later = renderer_mib(d), heap_mib(d)
+    return fresh, won, later
+
+
 def main():
-    page = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/web/quillot.html")
+    args = [a for a in sys.argv[1:] if not a.startswith("--only")]
+    only = next((a.split("=", 1)[1] for a in sys.argv[1:] if a.startswith("--only=")), None)
+    page = os.path.abspath(args[0] if args else "build/web/quillot.html")
+    if only:
+        with chromium() as d:
+            if "tasks" in only:
+                longest = longest_tasks(d, page)
+                print("longest main-thread task, 26 candies dealt and pressed at once: "
+                      + ", ".join(f"{t:.0f}" for t in longest) + f" ms (worst {max(longest):.0f})")
+        with chromium() as d:
+            if "memory" in only:
+                (f_rss, f_heap), (w_rss, w_heap), (l_rss, l_heap) = tab_memory(d, page)
+                print(f"one tab: fresh {f_rss:.0f} MiB (heap {f_heap:.1f}), after a 26-candy game "
+                      f"{w_rss:.0f} MiB (heap {w_heap:.1f}), 15 s later {l_rss:.0f} MiB (heap "
+                      f"{l_heap:.1f}); growth {l_rss - f_rss:+.0f} MiB")
+        return
     print(f"file size: {os.path.getsize(page)} bytes ({os.path.getsize(page) / 2**20:.2f} MiB)")
     with chromium() as d, tempfile.TemporaryDirectory() as folder:
         static = static_copy(d, page, folder)

@@ -370,6 +370,12 @@ PanelView GameScreen::Panel() const {
     return panel;
 }
 
+bool GameScreen::HasPlay() const {
+    const Statistics& stats = run_.Stats();
+    return Game().History().size() > 1 || !Game().RedoEntries().empty() ||
+           run_.CanTakeBackDeal() || stats.solved > 0 || stats.hints > 0 || stats.steps > 0;
+}
+
 bool GameScreen::Enabled(Command command) const {
     switch (command) {
         case Command::Left:

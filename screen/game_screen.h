@@ -103,6 +103,10 @@ class GameScreen {
         return dealWeight_ ? std::optional<int>(dealWeight_->k) : std::nullopt;
     }
 
+    // Whether leaving now loses something: a game with moves (on show or put aside), or the
+    // run's statistics of games won, hints or solution steps. A page asks before it is left.
+    bool HasPlay() const;
+
     bool Enabled(Command command) const;
     bool Checked(Command command, int value = 0) const;
     bool Shown(Command command, int value = 0) const;

@@ -129,6 +129,23 @@ std::span<const PanelButton> PanelButtons() {
     return buttons;
 }
 
+std::span<const LetterKey> LetterKeys() {
+    static constexpr LetterKey keys[] = {
+        {"KeyQ", 24, 'Q', "ы"}, {"KeyW", 25, 'W', "у"}, {"KeyE", 26, 'E', "е"},
+        {"KeyR", 27, 'R', "и"}, {"KeyT", 28, 'T', "ш"}, {"KeyY", 29, 'Y', "щ"},
+        {"KeyU", 30, 'U', "к"}, {"KeyI", 31, 'I', "с"}, {"KeyO", 32, 'O', "д"},
+        {"KeyP", 33, 'P', "з"}, {"BracketLeft", 34, 0, "ц"}, {"KeyA", 38, 'A', "ь"},
+        {"KeyS", 39, 'S', "я"}, {"KeyD", 40, 'D', "а"}, {"KeyF", 41, 'F', "о"},
+        {"KeyG", 42, 'G', "ж"}, {"KeyH", 43, 'H', "г"}, {"KeyJ", 44, 'J', "т"},
+        {"KeyK", 45, 'K', "н"}, {"KeyL", 46, 'L', "в"}, {"Semicolon", 47, 0, "м"},
+        {"Quote", 48, 0, "ч"}, {"KeyZ", 52, 'Z', "ю"}, {"KeyX", 53, 'X', "й"},
+        {"KeyC", 54, 'C', "ъ"}, {"KeyV", 55, 'V', "э"}, {"KeyB", 56, 'B', "ф"},
+        {"KeyN", 57, 'N', "х"}, {"KeyM", 58, 'M', "п"}, {"Comma", 59, 0, "р"},
+        {"Period", 60, 0, "л"}, {"Slash", 61, 0, "б"},
+    };
+    return keys;
+}
+
 std::string AccessLetter(std::string_view text) {
     const std::size_t at = text.find('&');
     if (at == std::string_view::npos || at + 1 >= text.size()) return {};

@@ -73,6 +73,18 @@ struct PanelButton {
 // The result panel's buttons, in the order they stand; every front end shows these.
 std::span<const PanelButton> PanelButtons();
 
+// A letter key by its place on the keyboard, whatever layout is on: the browser's name of the
+// place (KeyboardEvent.code), the X keycode of the key there, the Latin letter the place has in
+// the Latin layout, and the Cyrillic letter it has in the standard Bulgarian layout (UTF-8, lower
+// case). Letter shortcuts are found by the Latin letter, access letters by the Cyrillic.
+struct LetterKey {
+    std::string_view code;
+    int xKeycode;
+    char latin;
+    std::string_view cyrillic;
+};
+std::span<const LetterKey> LetterKeys();
+
 // The access letter of an entry's words, lower case (Latin and Cyrillic), in UTF-8; empty
 // when it has none.
 std::string AccessLetter(std::string_view text);

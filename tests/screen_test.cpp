@@ -644,3 +644,38 @@ TEST(Words, StatisticsSetGamesWonBySolutionStepsApart) {
 }
 
 }  // namespace
+
+namespace {
+
+struct PlayCase {
+    std::string name;
+    std::vector<std::string> actions;
+    bool hasPlay;
+};
+
+void PrintTo(const PlayCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Leaving : public ::testing::TestWithParam<PlayCase> {};
+
+}  // namespace
+
+// What leaving would lose: a fresh page, picks and new rows lose nothing; a move, a game put
+// aside, a game won or a hint do.
+TEST_P(Leaving, SaysWhetherThereIsPlayToLose) {
+    Started started(std::string(OneMove) + Row + Row + Row);
+    for (const std::string& action : GetParam().actions) Act(started.screen, action);
+    EXPECT_EQ(started.screen.HasPlay(), GetParam().hasPlay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screen, Leaving,
+    ::testing::Values(PlayCase{"fresh", {}, false},
+                      PlayCase{"a_pick_and_new_rows", {"candy 0", "new", "size 12"}, false},
+                      PlayCase{"a_move", {"candy 4", "candy 5", "right"}, true},
+                      PlayCase{"a_move_undone", {"candy 4", "candy 5", "right", "undo"}, true},
+                      PlayCase{"a_game_put_aside", {"candy 4", "candy 5", "right", "new"}, true},
+                      PlayCase{"a_game_won", {"candy 0", "candy 1", "right", "new"}, true},
+                      PlayCase{"a_hint", {"hint"}, true}),
+    [](const auto& param) { return param.param.name; });

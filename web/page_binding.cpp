@@ -74,24 +74,28 @@ void WriteStates(JsonWriter& json, const GameScreen& screen, const std::vector<M
     }
 }
 
-// At most one place where neighbours differ.
-bool Sorted(const std::string& row) {
-    int boundaries = 0;
-    for (std::size_t i = 1; i < row.size(); ++i) boundaries += row[i] != row[i - 1] ? 1 : 0;
-    return boundaries <= 1;
-}
-
-// Whether an arrow press (0 left, 1 right) or a redo would win before the solver can answer for
-// the row: the win asks for the row's distance, which must never be worked out on the page's
-// thread. Such a press waits for the row's part.
-bool WinWaits(int press) {
+// Whether a command must wait for the solver's part of the row on show: every press, undo,
+// redo, restart and solution step records the distances before and after it, and the review
+// reads them all; a distance must never be worked out on the page's thread. Such a command
+// waits, and the page runs it again once the part is installed.
+bool Waits(Command command) {
     const GameScreen& screen = Screen();
-    if (SolverReady(screen.Game().Row()) || !screen.PlayEnabled()) return false;
-    if (press == 2) return screen.Game().CanRedo();
-    CandyGame game = screen.Game();
-    if (!game.CanMovePair()) return false;
-    press == 0 ? game.MovePairLeft() : game.MovePairRight();
-    return Sorted(game.Row());
+    if (SolverReady(screen.Game().Row())) return false;
+    switch (command) {
+        case Command::Left:
+        case Command::Right:
+        case Command::Undo:
+        case Command::Redo:
+        case Command::Restart:
+        case Command::StepForward:
+        case Command::StepBack:
+        case Command::Hint:
+            return screen.PlayEnabled();
+        case Command::Review:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace
@@ -112,9 +116,10 @@ void ChooseSize(int size) {
 void ClickCandy(int i) {
     Screen().ClickCandy(i);
 }
-// False when the press waits for the solver (WinWaits) and nothing was done.
+// False when the press waits for the solver (Waits) and nothing was done.
 bool ClickButton(int index) {
-    if ((index == 0 || index == 1) && WinWaits(index)) return false;
+    static constexpr std::array buttons{Command::Left, Command::Right, Command::Undo};
+    if (index >= 0 && index < 3 && Waits(buttons[static_cast<std::size_t>(index)])) return false;
     Screen().ClickButton(index);
     return true;
 }
@@ -125,12 +130,12 @@ std::string Run(int command, int value) {
                                       "OpenReview",    "OpenStatistics", "OpenRules",
                                       "OpenSolverPage", "OpenAbout",     "OpenMenu",
                                       "Quit"};
-    const auto press = static_cast<Command>(command);
-    const int presses = press == Command::Left ? 0 : press == Command::Right ? 1
-                        : press == Command::Redo ? 2 : -1;
-    if (presses >= 0 && WinWaits(presses)) return "Wait";
+    if (Waits(static_cast<Command>(command))) return "Wait";
     const Effect effect = Screen().Run(static_cast<Command>(command), value);
     return names[static_cast<std::size_t>(effect)];
+}
+bool HasPlay() {
+    return Screen().HasPlay();
 }
 void SetRoom(int frameWidth, int frameHeight, int availableWidth, int availableHeight) {
     Screen().SetRoom({{frameWidth, frameHeight}, {availableWidth, availableHeight}});
@@ -211,7 +216,14 @@ std::string Menus() {
     }
     json.EndList().Key("extra");
     WriteItems(json, ExtraShortcuts());
-    json.End();
+    // The letter keys by place: the Latin letter and the Cyrillic one of each.
+    json.Key("latin").Begin();
+    for (const LetterKey& key : LetterKeys()) {
+        if (key.latin != 0) json.Field(key.code, std::string(1, key.latin));
+    }
+    json.End().Key("cyrillic").Begin();
+    for (const LetterKey& key : LetterKeys()) json.Field(key.code, key.cyrillic);
+    json.End().End();
     return json.Text();
 }
 
@@ -383,6 +395,7 @@ EMSCRIPTEN_BINDINGS(quillot) {
     function("clickButton", &web::ClickButton);
     function("run", &web::Run);
     function("setRoom", &web::SetRoom);
+    function("hasPlay", &web::HasPlay);
     function("view", &web::View);
     function("menus", &web::Menus);
     function("review", &web::Review);

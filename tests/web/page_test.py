@@ -281,7 +281,7 @@ class PageTest(unittest.TestCase):
 
 
 KEYS = {6: (Keys.CONTROL, "r"), 12: (Keys.CONTROL, "z"), 17: (None, "h"),
-        18: (Keys.CONTROL, "."), 0: (None, Keys.F2)}
+        18: (Keys.ALT, "."), 0: (None, Keys.F2)}
 
 
 class DifferentialTest(unittest.TestCase):
@@ -326,6 +326,8 @@ class DifferentialTest(unittest.TestCase):
                 else:
                     p.d.execute_script("act(() => game.clickCandy(arguments[0]))", value)
             elif action == "button":
+                # A press waits for the row's part; the native screen never does.
+                wait_for(p.d, "shown.solverReady")
                 button = p.el(f"Command1_{value}")
                 if button.is_enabled():
                     button.click()
