@@ -25,7 +25,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from browser import chromium, open_page, wait_for  # noqa: E402
+from browser import DEAL_AND_PRESS, WATCH_TASKS, chromium, open_page, wait_for  # noqa: E402
 
 PAINTED = ("return performance.getEntriesByName(arguments[0]).length ? "
            "performance.getEntriesByName(arguments[0])[0].startTime : null")
@@ -60,23 +60,6 @@ def median_ms(driver, script, runs, *args):
     return statistics.median(times)
 
 
-# Records every main-thread task over 50 ms from here on, as window.longTasks.
-WATCH_TASKS = """
-    window.longTasks = [];
-    new PerformanceObserver((list) => {
-      for (const e of list.getEntries()) window.longTasks.push(e.duration);
-    }).observe({ type: "longtask" });"""
-
-# Deals 26 candies and presses an arrow at once, as a player does on a fresh row.
-DEAL_AND_PRESS = """
-    const list = document.getElementById("List1_0");
-    list.value = "26";
-    list.dispatchEvent(new Event("change"));
-    document.getElementById("Label1_4").click();
-    document.getElementById("Label1_5").click();
-    document.getElementById("Command1_1").click();"""
-
-
 def longest_tasks(d, page):
     """The longest task of each of ten fresh pages, each dealt 26 candies and pressed at once."""
     longest = []
@@ -109,19 +92,36 @@ def descendants(pid):
     return found
 
 
-def renderer_mib(d):
-    """The resident set of the browser's renderers (the tab, with its workers' threads), MiB."""
-    total = 0
+def rss_mib(pid):
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            return next(int(l.split()[1]) for l in f if l.startswith("VmRSS:")) / 1024
+    except (OSError, StopIteration):
+        return 0
+
+
+def renderers(d):
+    found = []
     for pid in descendants(d.service.process.pid):
         try:
             with open(f"/proc/{pid}/cmdline", "rb") as f:
-                if b"--type=renderer" not in f.read():
-                    continue
-            with open(f"/proc/{pid}/status") as f:
-                total += next(int(l.split()[1]) for l in f if l.startswith("VmRSS:"))
-        except (OSError, StopIteration):
+                if b"--type=renderer" in f.read():
+                    found.append(pid)
+        except OSError:
             pass
-    return total / 1024
+    return found
+
+
+def tab_renderer(d):
+    """The renderer of the tab on show (its workers run in it as threads): the one that grows
+    when the tab fills 192 MiB, which it gives back at once."""
+    before = {pid: rss_mib(pid) for pid in renderers(d)}
+    d.execute_script("window.probe = new Uint8Array(192 << 20).fill(1)")
+    grown = max(before, key=lambda pid: rss_mib(pid) - before[pid])
+    d.execute_script("window.probe = null")
+    d.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
+    time.sleep(0.5)
+    return grown
 
 
 def heap_mib(d):
@@ -133,6 +133,9 @@ def tab_memory(d, page):
     """One tab's memory fresh, right after a won 26-candy game and once its workers are idle."""
     d.execute_cdp_cmd("Performance.enable", {})
     open_page(d, page, seed=21)
+    time.sleep(2)
+    tab = tab_renderer(d)
+    renderer_mib = lambda _: rss_mib(tab)  # noqa: E731
     time.sleep(2)
     fresh = renderer_mib(d), heap_mib(d)
     d.execute_script("act(() => game.chooseSize(26))")

@@ -686,10 +686,12 @@ function showWindow(dialog) {
   dialog.showModal();
 }
 
-// The window shown at its top, with the focus on one of its controls.
+// The window shown at its top, with the focus on one of its controls. WebKit brings the focused
+// control into sight at its next layout, so the top is set again at the next frame.
 function focusWindow(dialog, control) {
   control.focus({ preventScroll: true });
   dialog.scrollTop = 0;
+  requestAnimationFrame(() => { dialog.scrollTop = 0; });
 }
 
 function setUpWindows() {
