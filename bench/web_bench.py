@@ -212,10 +212,10 @@ def main():
             print(f"a {name} row of 26 asked for at its size's deal: dealt after {took:.0f} ms")
 
         open_page(d, page, seed=11)
-        d.execute_script("act(() => game.typeRow('01101100100111010001101011'));"
-                         "for (let i = 0; i < 1000; i++) { game.clickCandy(4); game.clickCandy(5);"
+        d.execute_script("act(() => game.typeRow('01101100100111010001101011'));")
+        wait_for(d, "shown.solverReady", 60)  # a press waits for the row's part
+        d.execute_script("for (let i = 0; i < 1000; i++) { game.clickCandy(4); game.clickCandy(5);"
                          " game.clickButton(i % 2); } draw();")
-        wait_for(d, "shown.solverReady", 60)
         presses = d.execute_script("return JSON.parse(game.review()).distances.length - 1")
         opened = []
         for _ in range(10):
