@@ -90,7 +90,7 @@ for f in "$scratch"/out/*.deb; do
   elif ! cmp -s "$f" "$scratch/again/$name"; then
     echo "$name differs between builds in $scratch/work and $again:"
     dpkg-deb -x "$f" "$scratch/first-$name" && dpkg-deb -x "$scratch/again/$name" "$scratch/again-$name"
-    diff -rq "$scratch/first-$name" "$scratch/again-$name" || true
+    diff -rq --no-dereference "$scratch/first-$name" "$scratch/again-$name" || true
     status=1
   fi
 done
