@@ -8,6 +8,7 @@ and through the screen layer natively (screen_replay), compared step by step.
 
     page_test.py PAGE SCREEN_REPLAY [chromium|firefox|webkit]
 """
+import contextlib
 import io
 import os
 import random
@@ -79,6 +80,8 @@ class Page:
             return [Math.round(o.left + 10 - (l.left + l.width / 2)),
                     Math.round(o.top + o.height / 2 - (l.top + l.height / 2))];""", n)
         self.actions().move_to_element_with_offset(self.el("List1_0"), x, y).click().perform()
+        # Some engines hand the click to the page after the driver has answered.
+        wait_for(self.d, f"shown.size === {n}")
 
     def click_candy(self, i):
         self.el(f"Label1_{i}").click()
@@ -88,6 +91,9 @@ class Page:
         box = self.el("RowText")
         box.send_keys(text)
         box.send_keys(Keys.ENTER)
+        # The row is read in a task of its own: the game has it, or the dialog says what is wrong.
+        wait_for(self.d, "!document.getElementById('RowDialog').open ||"
+                         " document.getElementById('RowMessage').textContent !== ''")
 
     def message(self):
         return self.el("RowMessage").text
@@ -332,6 +338,9 @@ class PageTest(unittest.TestCase):
             self.assertEqual((p.candies(), p.el("MovesField").text), before, dialog)
             p.keys(Keys.ESCAPE)
             wait_for(p.d, f"!document.getElementById('{dialog}').open")
+            # The focus comes back with the window's close event, a task later.
+            with contextlib.suppress(Exception):
+                wait_for(p.d, f"document.activeElement.id === '{focused}'", 2)
             self.assertEqual(p.d.switch_to.active_element.get_attribute("id"), focused, dialog)
         # A row box keeps its typing: H and Ctrl+Z are the box's.
         p.chord(Keys.CONTROL, "e")
@@ -444,6 +453,8 @@ class PageTest(unittest.TestCase):
                 open_page(driver, PAGE, seed=7)
                 p.type_row("0101010101")
                 p.click_candy(0)
+                wait_for(driver, "!document.querySelector('#Label1_0 .pick').hidden")
+                time.sleep(0.1)  # drawn
                 png = driver.get_screenshot_as_png()
                 checks = {"Label1_0": PICKED, "Label1_1": LIGHT, "Label1_2": DARK,
                           "Label2_0": TITLE, "Command1_2": UNDO}

@@ -110,7 +110,7 @@ class RealKeysTest(unittest.TestCase):
             driver.execute_script("window.marked = true")
             focus_window("Quillot")
             press("F5")
-            wait_for(driver, "window.marked !== true && document.documentElement.dataset.ready")
+            wait_for(driver, "window.marked !== true && document.documentElement?.dataset.ready === 'true'")
             self.assertIsNone(driver.prompt_opened())
             wait_for(driver, "shown.solverReady")
             for id_ in ("Label1_4", "Label1_5", "Command1_1"):
