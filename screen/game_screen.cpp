@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "palette.h"
 #include "solver.h"
 #include "words.h"
 
@@ -40,11 +41,46 @@ void GameScreen::Changed() {
 
 bool GameScreen::SolverWaits() {
     if (SolverReady(Game().Row())) return false;
-    Say(words::SolverNotReady);
+    Hold();
     return true;
 }
 
+void GameScreen::Hold() {
+    Say(words::SolverNotReady);
+    held_ = running_;
+}
+
+bool GameScreen::WinWaits(std::optional<Direction> press) const {
+    if (SolverReady(Game().Row()) || !PlayEnabled()) return false;
+    if (!press) return Game().CanRedo();
+    return Game().CanMovePair() && IsSortedRow(ApplyMove(Game().Row(), Game().PickedMove(*press)));
+}
+
+bool GameScreen::PressHeld() const {
+    return held_ && (held_->command == Command::Left || held_->command == Command::Right ||
+                     held_->command == Command::Redo);
+}
+
+Effect GameScreen::Resume() {
+    if (held_) {
+        const Action action = *held_;
+        held_.reset();
+        if (!action.button) return Run(action.command, action.value);
+        running_ = action;
+        Arrow(action.command == Command::Left ? Direction::Left : Direction::Right);
+        running_.reset();
+        return Effect::None;
+    }
+    if (verdictWaits_) {
+        verdictWaits_ = false;
+        Verdict();
+    }
+    return Effect::None;
+}
+
 void GameScreen::ChooseSize(int size) {
+    held_.reset();
+    verdictWaits_ = false;
     if (size < MinRowSize || size > MaxRowSize) return;
     Started(run_.Deal(size));
 }
@@ -61,7 +97,7 @@ void GameScreen::Deal(Difficulty difficulty) {
         dealWeight_ = DealWeight{difficulty, n, k};
     }
     if (!SolverReadyForWeight(n, dealWeight_->k)) {
-        Say(words::SolverNotReady);
+        Hold();
         return;
     }
     const int k = dealWeight_->k;
@@ -76,44 +112,70 @@ void GameScreen::Started(Start start) {
 }
 
 bool GameScreen::TypeRow(std::string_view row) {
+    held_.reset();
+    verdictWaits_ = false;
     const Start start = run_.Load(row);
     Started(start);
     return start != Start::Refused;
 }
 
 void GameScreen::ClickCandy(int i) {
+    held_.reset();
+    verdictWaits_ = false;
     run_.Pick(i);
     Changed();
 }
 
-void GameScreen::ClickButton(int index) {
-    switch (index) {
-        case 0:
-        case 1:
-            run_.Press(index == 0 ? Direction::Left : Direction::Right);
-            Changed();
-            Verdict();
-            return;
-        case 2:
-            run_.Undo();
-            Changed();
-            return;
-        default:
-            return;
+void GameScreen::ClickArrow(Direction direction) {
+    held_.reset();
+    verdictWaits_ = false;
+    running_ = Action{direction == Direction::Left ? Command::Left : Command::Right, 0, true};
+    Arrow(direction);
+    running_.reset();
+}
+
+void GameScreen::ClickUndo() {
+    held_.reset();
+    verdictWaits_ = false;
+    Undo();
+}
+
+void GameScreen::Arrow(Direction direction) {
+    if (WinWaits(direction)) {
+        Hold();
+        return;
     }
+    run_.Press(direction);
+    Changed();
+    Verdict();
+}
+
+void GameScreen::Undo() {
+    run_.Undo();
+    Changed();
 }
 
 void GameScreen::Press(Command command) {
     if (!PlayEnabled()) return;
     const bool undo = command == Command::Undo;
     const bool applies = undo ? Game().CanUndo() : Game().CanMovePair();
-    ClickButton(undo ? 2 : command == Command::Left ? 0 : 1);
+    if (undo) {
+        Undo();
+    } else {
+        Arrow(command == Command::Left ? Direction::Left : Direction::Right);
+        if (held_) return;
+    }
     // Presses that change nothing on the screen say why.
     if (!applies) Say(undo ? words::NothingToUndo : words::PickAPair);
 }
 
 void GameScreen::Verdict() {
-    if (!judge_ || Session().Won() || SolverWaits()) return;
+    if (!judge_ || Session().Won()) return;
+    if (!SolverReady(Game().Row())) {
+        Say(words::SolverNotReady);
+        verdictWaits_ = true;
+        return;
+    }
     const std::optional<PressRecord> press = Session().LastPress();
     if (!press) return;
     switch (press->Judged()) {
@@ -160,6 +222,10 @@ void GameScreen::StepBack() {
 
 void GameScreen::Redo() {
     if (Session().Won()) return;
+    if (WinWaits(std::nullopt)) {
+        Hold();
+        return;
+    }
     const Outcome outcome = run_.Redo();
     if (outcome == Outcome::NotApplicable) {
         Say(words::NothingToRedo);
@@ -223,6 +289,15 @@ void GameScreen::StepZoom(int direction) {
 }
 
 Effect GameScreen::Run(Command command, int value) {
+    held_.reset();
+    verdictWaits_ = false;
+    running_ = Action{command, value};
+    const Effect effect = Act(command, value);
+    running_.reset();
+    return effect;
+}
+
+Effect GameScreen::Act(Command command, int value) {
     switch (command) {
         case Command::NewRow:
             Deal(Difficulty::Any);
@@ -323,6 +398,7 @@ CandyView GameScreen::Candy(int i) const {
                                                                     : game.LastIndex() - 1;
     return CandyView{.digit = game.Digit(i),
                      .face = game.Face(i),
+                     .ink = palette::DigitOn(game.Face(i)),
                      .picked = i == game.FirstPick() || i == game.SecondPick(),
                      .underCursor = cursorShown_ && i == cursor_,
                      .stepMoved = i == stepFirst || i == stepFirst + 1,
@@ -333,6 +409,13 @@ geometry::Rect GameScreen::NumberRect(int i) const {
     const geometry::Rect candy = geometry::PixelRect(geometry::CandyPlace(i), zoom_);
     const geometry::Rect band = geometry::PixelRect(geometry::PlaceOf("CandyNumbers"), zoom_);
     return geometry::Rect{candy.left, band.top, candy.width, band.height};
+}
+
+std::vector<geometry::Rect> GameScreen::NumberRects() const {
+    std::vector<geometry::Rect> rects;
+    if (!numbersShown_) return rects;
+    for (int i = 0; i <= Game().LastIndex(); ++i) rects.push_back(NumberRect(i));
+    return rects;
 }
 
 std::string GameScreen::MovesField() const {
