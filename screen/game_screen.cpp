@@ -7,6 +7,7 @@
 
 #include "palette.h"
 #include "solver.h"
+#include "solver_parts.h"
 #include "words.h"
 
 namespace quillot {
@@ -40,7 +41,7 @@ void GameScreen::Changed() {
 }
 
 bool GameScreen::SolverWaits() {
-    if (SolverReady(Game().Row())) return false;
+    if (SolverReady()) return false;
     Hold();
     return true;
 }
@@ -51,9 +52,13 @@ void GameScreen::Hold() {
 }
 
 bool GameScreen::WinWaits(std::optional<Direction> press) const {
-    if (SolverReady(Game().Row()) || !PlayEnabled()) return false;
+    if (SolverReady() || !PlayEnabled()) return false;
     if (!press) return Game().CanRedo();
     return Game().CanMovePair() && IsSortedRow(ApplyMove(Game().Row(), Game().PickedMove(*press)));
+}
+
+bool GameScreen::SolverReady() const {
+    return quillot::SolverReady(Game().Row());
 }
 
 bool GameScreen::PressHeld() const {
@@ -171,7 +176,7 @@ void GameScreen::Press(Command command) {
 
 void GameScreen::Verdict() {
     if (!judge_ || Session().Won()) return;
-    if (!SolverReady(Game().Row())) {
+    if (!SolverReady()) {
         Say(words::SolverNotReady);
         verdictWaits_ = true;
         return;
@@ -424,7 +429,7 @@ std::string GameScreen::MovesField() const {
 
 std::optional<std::string> GameScreen::DistanceField() const {
     if (!showDistance_) return std::nullopt;
-    if (!SolverReady(Game().Row())) return std::string(words::DistancePending);
+    if (!SolverReady()) return std::string(words::DistancePending);
     return words::DistanceField(Session().Distance());
 }
 
@@ -449,6 +454,22 @@ PanelView GameScreen::Panel() const {
         panel.text = words::HowToPlayLine;  // until the game's first press
     }
     return panel;
+}
+
+std::vector<int> GameScreen::PartsWanted() const {
+    const int n = Game().Size();
+    std::vector<int> weights;
+    if (dealWeight_) weights.push_back(dealWeight_->k);
+    if (IsSolverRow(Game().Row())) weights.push_back(solver_parts::KeyOf(Game().Row()).k);
+    for (int k = n / 2; k >= 0; --k) weights.push_back(k);
+    std::vector<int> wanted;
+    std::vector<bool> listed(static_cast<std::size_t>(n / 2 + 1), false);
+    for (const int k : weights) {
+        if (listed[static_cast<std::size_t>(k)]) continue;
+        listed[static_cast<std::size_t>(k)] = true;
+        wanted.push_back(k);
+    }
+    return wanted;
 }
 
 bool GameScreen::Enabled(Command command) const {

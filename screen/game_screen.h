@@ -102,6 +102,8 @@ class GameScreen {
     std::vector<geometry::Rect> NumberRects() const;
     // The type size of numbers in a band of that rectangle, in pixels.
     static double NumberPixels(geometry::Rect band) { return band.height * 9.0 / 7.0; }
+    // Whether the solver answers for the row on show now.
+    bool SolverReady() const;
     // An action waits for the solver's part for the row on show (only the web page's solver
     // ever makes one wait): it is held, or a press's verdict is, until Resume().
     bool Waiting() const { return held_.has_value() || verdictWaits_; }
@@ -118,6 +120,11 @@ class GameScreen {
     std::optional<int> DealWaitsFor() const {
         return dealWeight_ ? std::optional<int>(dealWeight_->k) : std::nullopt;
     }
+
+    // The weights k of the solver's parts for the row's size that a front end without them
+    // wants made, most wanted first: the one a deal by difficulty waits for, the one the row on
+    // show needs, then every other, the weights rows have most often first.
+    std::vector<int> PartsWanted() const;
 
     bool Enabled(Command command) const;
     bool Checked(Command command, int value = 0) const;

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "candy_game.h"
+#include "game_screen.h"
 #include "qt_text.h"
 #include "words.h"
 
