@@ -317,15 +317,16 @@ class Layout {
         }
     }
 
-    // Whether a label's box keeps clear of the line and the shortest path, and of the mistakes'
-    // marks when `marks` is set.
-    bool Clear(const ChartBox& box, bool marks) const {
-        if (!view_.plot.Contains(box)) return false;
+    // Whether a label's box lies within `room` and keeps clear of the other texts, the line and
+    // the shortest path, and of the mistakes' marks when `marks` is set.
+    bool Clear(const ChartBox& box, const ChartBox& room, bool marks) const {
+        if (!room.Contains(box)) return false;
         const double reach = Px(LineWidth);
         const ChartBox wide{box.left - reach, box.top - reach, box.width + 2 * reach,
                             box.height + 2 * reach};
         for (std::size_t s = 0; s < view_.shapes.size(); ++s) {
             const Shape& shape = view_.shapes[s];
+            if (shape.kind == Shape::Kind::Text && shape.box.Overlaps(box)) return false;
             if (shape.role == Shape::Role::Shortest || s == distance_) {
                 for (std::size_t i = 1; i < shape.points.size(); ++i) {
                     if (shape.points[i].x < wide.left && shape.points[i - 1].x < wide.left) continue;
@@ -359,7 +360,8 @@ class Layout {
         circle.radius = ring;
         circle.width = Px(2);
         // The label beside the ring, right or left, above or below, further out when the line
-        // is in the way: the first place that leaves the line and the marks clear.
+        // is in the way: the first place that leaves the line, the marks and the other texts
+        // clear, in the plot, or else anywhere in the chart, over the plot in the last resort.
         const std::string_view text = words::ChartFirstMistake;
         const double width = TextWidth(text, view_.textSize);
         std::vector<ChartPoint> places;
@@ -371,16 +373,18 @@ class Layout {
                 places.push_back({at.x - ring - Px(3) - width, y});
             }
         }
-        for (const bool marks : {true, false}) {
+        for (double x = view_.width - Px(8) - width; x > 0; x -= width / 4) {
+            places.push_back({x, view_.plot.top - Px(12)});
+        }
+        const ChartBox frame{0, 0, view_.width, view_.height};
+        for (const int pass : {0, 1, 2}) {
             for (const ChartPoint& place : places) {
-                if (!Clear(Box(text, place), marks)) continue;
+                if (!Clear(Box(text, place), pass < 2 ? view_.plot : frame, pass == 0)) continue;
                 Text(text, place, Shape::Role::FirstMistake);
                 return;
             }
         }
-        // No room in the plot: above it, where nothing else is drawn over the step.
-        Text(text, {std::clamp(at.x - width / 2, 0.0, view_.width - width), view_.plot.top - Px(12)},
-             Shape::Role::FirstMistake);
+        Text(text, places.front(), Shape::Role::FirstMistake);
     }
 
     const GameReview& review_;
@@ -433,6 +437,11 @@ double TextWidth(std::string_view text, double size) {
         ems += byte == ' ' ? 0.3 : byte >= '0' && byte <= '9' ? 0.52 : byte < 0x80 ? 0.5 : 0.58;
     }
     return ems * size;
+}
+
+ChartSize ChartMinimum(int zoom) {
+    const double size = geometry::Points(geometry::WindowPoints, zoom) * 96.0 / 72.0;
+    return {25 * size, 9 * LineHeight * size};
 }
 
 int ChartView::StepAt(double x, int steps) const {

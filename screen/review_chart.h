@@ -124,6 +124,14 @@ inline constexpr int DescribedValues = 200;
 ChartView ChartOf(const GameReview& review, int chosen, double width, double height, int zoom,
                   double ratio = 1);
 
+// The smallest chart that holds the legend, the axes' labels and a plot a few lines high at a
+// zoom step, in device-independent pixels.
+struct ChartSize {
+    double width = 0;
+    double height = 0;
+};
+ChartSize ChartMinimum(int zoom);
+
 // How wide a text of `size` pixels is reckoned to be: a little more than the game's serif face
 // takes, so that what is laid out apart stays apart.
 double TextWidth(std::string_view text, double size);

@@ -526,6 +526,8 @@ void ReviewTest::aFinishedGameOnScreen() {
     const QPoint corner = candy->mapTo(review_, QPoint(3, 3)) * review_->devicePixelRatio();
     QCOMPARE(shot.pixelColor(corner), Face(candy->text().front().toLatin1()));
     SaveShot(shot, QStringLiteral("review"));
+    review_->SetZoom(200);
+    SaveShot(review_->grab().toImage(), QStringLiteral("review-200"));
 }
 
 void ReviewTest::aLongGameOpensAndDraws() {

@@ -148,10 +148,9 @@ QSize DistanceChart::sizeHint() const {
     return ToQSize(geometry::Scaled({680, 300}, zoom_));
 }
 
-// The legend, the axes' labels and a plot a few lines high, at the font of the zoom.
 QSize DistanceChart::minimumSizeHint() const {
-    const QFontMetrics metrics(font());
-    return QSize(metrics.averageCharWidth() * 50, metrics.height() * 9);
+    const ChartSize least = ChartMinimum(zoom_);
+    return QSize(static_cast<int>(std::ceil(least.width)), static_cast<int>(std::ceil(least.height)));
 }
 
 void DistanceChart::resizeEvent(QResizeEvent* event) {
