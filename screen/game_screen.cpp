@@ -472,6 +472,12 @@ std::vector<int> GameScreen::PartsWanted() const {
     return wanted;
 }
 
+int GameScreen::UrgentParts() const {
+    const bool own = IsSolverRow(Game().Row());
+    if (!dealWeight_) return own ? 1 : 0;
+    return own && solver_parts::KeyOf(Game().Row()).k != dealWeight_->k ? 2 : 1;
+}
+
 bool GameScreen::Enabled(Command command) const {
     switch (command) {
         case Command::Left:

@@ -125,6 +125,8 @@ class GameScreen {
     // wants made, most wanted first: the one a deal by difficulty waits for, the one the row on
     // show needs, then every other, the weights rows have most often first.
     std::vector<int> PartsWanted() const;
+    // How many of the first of those are wanted before any other is made.
+    int UrgentParts() const;
 
     bool Enabled(Command command) const;
     bool Checked(Command command, int value = 0) const;

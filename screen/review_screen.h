@@ -75,6 +75,9 @@ class ReviewScreen {
     // The window's size at a zoom step, and the height of one of the list's rows.
     static geometry::Size WindowSize(int zoom) { return geometry::Scaled({760, 720}, zoom); }
     static int ListRowHeight(int zoom);
+    // The room the chart and the list ask for at a zoom step; a window may give them more.
+    static geometry::Size ChartRoom(int zoom) { return geometry::Scaled({680, 300}, zoom); }
+    static int ListHeight(int zoom) { return geometry::Scaled({0, 200}, zoom).height; }
     // The type size of the review's words, in points.
     static double TextPoints(int zoom) { return geometry::Points(geometry::WindowPoints, zoom); }
 

@@ -249,10 +249,9 @@ function wantParts(view) {
   const key = view.row + ":" + view.waitsFor;
   if (key === shown.partsFor) return;
   shown.partsFor = key;
-  const n = view.row.length;
-  const ones = [...view.row].filter((d) => d === "1").length;
-  urgent = [Math.min(ones, n - ones), view.waitsFor].filter((k) => k !== null).map((k) => n + ":" + k);
-  wanted = JSON.parse(game.partsWanted()).filter(([n, k]) => !game.partReady(n, k));
+  const parts = JSON.parse(game.partsWanted());
+  urgent = parts.filter((part) => part[2]).map(([n, k]) => n + ":" + k);
+  wanted = parts.filter(([n, k]) => !game.partReady(n, k)).map(([n, k]) => [n, k]);
   dispatch();
 }
 
@@ -674,8 +673,8 @@ function drawReview() {
   const dialog = byId("Review");
   dialog.style.width = review.width + "px";
   dialog.style.fontSize = review.points + "pt";
-  byId("ReviewChart").style.height = Math.round(review.height * 0.36) + "px";
-  byId("ReviewList").style.height = Math.round(review.height * 0.27) + "px";
+  byId("ReviewChart").style.height = review.chartHeight + "px";
+  byId("ReviewList").style.height = review.listHeight + "px";
   const strip = byId("ReviewRow");
   strip.style.width = review.stripWidth + "px";
   strip.style.height = review.stripHeight + "px";

@@ -236,6 +236,8 @@ std::string Review() {
     json.Field("points", ReviewScreen::TextPoints(zoom));
     json.Field("candyPoints", g::Points(g::CandyPoints, zoom));
     json.Field("rowHeight", ReviewScreen::ListRowHeight(zoom));
+    json.Field("chartHeight", ReviewScreen::ChartRoom(zoom).height);
+    json.Field("listHeight", ReviewScreen::ListHeight(zoom));
     json.Field("stripWidth", strip.width).Field("stripHeight", strip.height).End();
     return json.Text();
 }
@@ -396,13 +398,17 @@ bool TypeRow(const std::string& row) {
     return Screen().TypeRow(row);
 }
 
-// The solver's parts the screen wants, most wanted first, as [n, k]: a worker makes them and
-// the page installs them.
+// The solver's parts the screen wants, most wanted first, as [n, k, urgent]: a worker makes
+// them and the page installs them.
 std::string PartsWanted() {
     const GameScreen& screen = Screen();
     JsonWriter json;
     json.BeginList();
-    for (const int k : screen.PartsWanted()) json.BeginList().Value(screen.ChosenSize()).Value(k).EndList();
+    const std::vector<int> wanted = screen.PartsWanted();
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        json.BeginList().Value(screen.Game().Size()).Value(wanted[i]);
+        json.Value(static_cast<int>(i) < screen.UrgentParts()).EndList();
+    }
     json.EndList();
     return json.Text();
 }

@@ -145,7 +145,7 @@ void DistanceChart::SetZoom(int percent) {
 }
 
 QSize DistanceChart::sizeHint() const {
-    return ToQSize(geometry::Scaled({680, 300}, zoom_));
+    return ToQSize(ReviewScreen::ChartRoom(zoom_));
 }
 
 QSize DistanceChart::minimumSizeHint() const {
