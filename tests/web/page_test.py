@@ -208,6 +208,28 @@ class PageTest(unittest.TestCase):
         p.el("ReviewClose").click()
         self.assertFalse(p.el("Review").is_displayed())
 
+    def test_actions_wait_for_the_solver_as_held_state(self):
+        p = self.page
+        # Each row of a size of its own, whose parts no worker has made yet. A hint before its
+        # part: waiting, no press held, and the hint once the part is there.
+        waiting = p.d.execute_script(
+            "act(() => game.typeRow(arguments[0])); run(17);"
+            "return [shown.solverReady, shown.waiting, shown.pressHeld];", "10" * 13)
+        self.assertEqual(waiting, [False, True, False])
+        wait_for(p.d, "!shown.waiting", 60)
+        self.assertTrue(p.line().startswith("Подсказка:"), p.line())
+        # A press that would win asks for the row's distance, which waits for its part: the
+        # screen holds it, and plays it once the part arrives.
+        row = "0" * 11 + "1" * 12 + "00"
+        held = p.d.execute_script(
+            "act(() => game.typeRow(arguments[0])); act(() => game.clickCandy(23));"
+            "act(() => game.clickCandy(24)); act(() => game.clickButton(0));"
+            "return [shown.solverReady, shown.waiting, shown.pressHeld, shown.row];", row)
+        self.assertEqual(held, [False, True, True, row])
+        wait_for(p.d, "shown.panel.won", 60)
+        self.assertEqual(p.d.execute_script("return [shown.waiting, shown.pressHeld, shown.row]"),
+                         [False, False, "0" * 13 + "1" * 12])
+
     def test_typed_row_errors_keep_the_dialog(self):
         p = self.page
         before = p.candies()
