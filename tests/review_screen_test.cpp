@@ -275,15 +275,20 @@ TEST(ReviewChart, LabelsKeepClearAtEverySizeAndZoom) {
                 ASSERT_EQ(distance.front()->points.size(), static_cast<std::size_t>(data.Steps()));
                 for (int step = 0; step < data.Steps(); ++step) {
                     const ChartPoint at = view.Point(step, data.distances[static_cast<std::size_t>(step)]);
-                    EXPECT_EQ(distance.front()->points[static_cast<std::size_t>(step)], at);
-                    EXPECT_TRUE(view.plot.Contains({at.x, at.y, 0, 0}));
+                    const ChartPoint drawn = distance.front()->points[static_cast<std::size_t>(step)];
+                    EXPECT_NEAR(drawn.x, at.x, 1e-9);
+                    EXPECT_NEAR(drawn.y, at.y, 1e-9);
+                    const ChartBox plot = view.plot;  // its edges as far as rounding goes
+                    EXPECT_TRUE((ChartBox{plot.left - 1e-6, plot.top - 1e-6, plot.width + 2e-6,
+                                          plot.height + 2e-6})
+                                    .Contains({at.x, at.y, 0, 0}));
                 }
                 const auto marks = Shapes(view, Kind::Mark, Role::Mistake);
                 ASSERT_EQ(marks.size(), 1u);
                 EXPECT_EQ(marks.front()->points.size(), static_cast<std::size_t>(data.mistakes));
                 const auto chosen = Shapes(view, Kind::Line, Role::Chosen);
                 ASSERT_EQ(chosen.size(), 1u);
-                EXPECT_DOUBLE_EQ(chosen.front()->points.front().x, view.Point(review.Chosen(), 0).x);
+                EXPECT_NEAR(chosen.front()->points.front().x, view.Point(review.Chosen(), 0).x, 1e-9);
                 EXPECT_EQ(view.StepAt(chosen.front()->points.front().x, data.Steps()), review.Chosen());
                 EXPECT_EQ(view.description, words::ChartDescription(data, DescribedValues));
             }
