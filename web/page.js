@@ -691,26 +691,18 @@ function drawReviewRows() {
   const height = review.rowHeight;
   const first = Math.max(0, Math.floor(list.scrollTop / height) - 2);
   const last = Math.min(review.steps, first + Math.ceil(list.clientHeight / height) + 4);
-  const rows = JSON.parse(game.reviewRows(first, last)).map((row, i) => {
+  byId("ReviewRows").innerHTML = JSON.parse(game.reviewRows(first, last)).map((row, i) => {
     const step = first + i;
-    const element = document.createElement("div");
-    element.setAttribute("role", "option");
-    element.id = "ReviewStep_" + step;
-    element.dataset.kind = row.kind;
-    element.classList.toggle("taken-back", row.takenBack);
-    const style = element.style;
-    style.top = step * height + "px";
-    style.height = style.lineHeight = height + "px";
-    style.color = row.ink;
-    style.fontStyle = row.italic ? "italic" : "normal";
-    style.fontWeight = row.bold ? "bold" : "normal";
-    element.setAttribute("aria-setsize", review.steps);
-    element.setAttribute("aria-posinset", step + 1);
-    element.setAttribute("aria-selected", String(step === review.chosen));
-    element.textContent = row.text;
-    return element;
-  });
-  byId("ReviewRows").replaceChildren(...rows);
+    return `<div role="option" id="ReviewStep_${step}" data-kind="${row.kind}" style="` +
+           `top:${step * height}px;height:${height}px;line-height:${height}px;color:${row.ink};` +
+           `font-style:${row.italic ? "italic" : "normal"};font-weight:${row.bold ? "bold" : "normal"}" ` +
+           `aria-setsize="${review.steps}" aria-posinset="${step + 1}" ` +
+           `aria-selected="${step === review.chosen}">${escapeHtml(row.text)}</div>`;
+  }).join("");
+}
+
+function escapeHtml(text) {
+  return text.replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
 }
 
 function chooseStep(step) {
