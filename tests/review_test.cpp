@@ -236,9 +236,15 @@ void ReviewTest::listsEveryStepWithItsVerdict() {
         // The first mistake alone stands out in bold.
         QCOMPARE(index.data(Qt::FontRole).value<QFont>().bold(), step == 2);
     }
-    // The review opens at the first mistake.
+    // The review opens at the first mistake, a chosen row readable whatever its ink.
     QCOMPARE(review_->ChosenStep(), 2);
     QCOMPARE(list->currentIndex().row(), 2);
+    const auto rgb = [](QColor c) {
+        return Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                   static_cast<std::uint8_t>(c.blue())};
+    };
+    QVERIFY(palette::Contrast(rgb(list->palette().color(QPalette::HighlightedText)),
+                              rgb(list->palette().color(QPalette::Highlight))) >= 4.5);
     QVERIFY(list->uniformItemSizes());
 }
 

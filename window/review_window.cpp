@@ -104,6 +104,13 @@ ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
     list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The chosen row reads light on the palette's highlight, whatever its kind's ink.
+    QPalette colours = list_->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::Highlight, ToColor(palette::Of("Highlight")));
+        colours.setColor(group, QPalette::HighlightedText, ToColor(palette::Of("HighlightedText")));
+    }
+    list_->setPalette(colours);
     model_ = new ReviewModel(screen_, *list_, this);
     list_->setModel(model_);
     connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
