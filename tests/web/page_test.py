@@ -308,6 +308,23 @@ KEYS = {6: (Keys.CONTROL, "r"), 12: (Keys.CONTROL, "z"), 17: (None, "h"),
         18: (Keys.CONTROL, "."), 0: (None, Keys.F2)}
 
 
+def random_actions(chance, count, commands, sizes=0.0, candies=0.55):
+    """A seeded game's actions: new sizes, candy clicks, play buttons and commands, in the shares
+    the thresholds leave them."""
+    actions = []
+    for _ in range(count):
+        roll = chance.random()
+        if roll < sizes:
+            actions.append(("size", chance.randint(10, 16)))
+        elif roll < candies:
+            actions.append(("candy", chance.randint(0, 9)))
+        elif roll < 0.85:
+            actions.append(("button", chance.randint(0, 2)))
+        else:
+            actions.append(("command", chance.choice(commands)))
+    return actions
+
+
 class DifferentialTest(unittest.TestCase):
     """Seeded games through the page and through the screen layer natively: every row, count
     and text the same after every action."""
@@ -324,17 +341,7 @@ class DifferentialTest(unittest.TestCase):
 
     def play(self, p, seed, chance):
         open_page(p.d, PAGE, seed=seed)
-        actions = []
-        for _ in range(60):
-            roll = chance.random()
-            if roll < 0.05:
-                actions.append(("size", chance.randint(10, 16)))
-            elif roll < 0.55:
-                actions.append(("candy", chance.randint(0, 9)))
-            elif roll < 0.85:
-                actions.append(("button", chance.randint(0, 2)))
-            else:
-                actions.append(("command", chance.choice(sorted(KEYS))))
+        actions = random_actions(chance, 60, sorted(KEYS), sizes=0.05)
         script = "".join(f"{a} {v}\n" for a, v in actions)
         native = subprocess.run([REPLAY, str(seed)], input=script, capture_output=True,
                                 text=True, check=True).stdout.splitlines()
@@ -480,15 +487,8 @@ class ReviewDifferentialTest(unittest.TestCase):
     def play(self, p, seed, chance):
         open_page(p.d, PAGE, seed=seed)
         wait_for(p.d, "shown.solverReady", 60)
-        actions = []
-        for _ in range(40):
-            roll = chance.random()
-            if roll < 0.5:
-                actions.append(("candy", chance.randint(0, 9)))
-            elif roll < 0.85:
-                actions.append(("button", chance.randint(0, 2)))
-            else:
-                actions.append(("command", chance.choice([6, 13, 17, 18])))
+        # Restarts, redos, hints and solution steps among the clicks; no new row.
+        actions = random_actions(chance, 40, [6, 13, 17, 18], candies=0.5)
         for action, value in actions:
             if action == "candy":
                 p.d.execute_script("act(() => game.clickCandy(arguments[0]))", value)
