@@ -394,7 +394,7 @@ class PageTest(unittest.TestCase):
     def test_leaving_asks_first_only_when_there_is_play_to_lose(self):
         p = self.page
         self.assertFalse(p.d.execute_script(LEAVE))
-        p.choose_size(12)
+        p.d.execute_script("act(() => game.chooseSize(12))")
         p.click_candy(3)
         self.assertFalse(p.d.execute_script(LEAVE))  # new rows and picks lose nothing
         p.click_candy(4)
