@@ -552,8 +552,8 @@ class DifferentialTest(unittest.TestCase):
                 else:
                     p.d.execute_script("act(() => game.clickButton(arguments[0]))", value)
             else:
-                if value in (17, 18):
-                    wait_for(p.d, "shown.solverReady")
+                # A press, undo, restart, hint or step waits for the row's part here.
+                wait_for(p.d, "shown.solverReady")
                 modifier, key = KEYS[value]
                 p.chord(modifier, key) if modifier else p.keys(key)
             self.assertEqual(self.shown(p), native[step], (seed, step, action, value, size))
