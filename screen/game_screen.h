@@ -77,6 +77,8 @@ class GameScreen {
     // A typed row, confirmed: a new game on it, or false and nothing changed.
     bool TypeRow(std::string_view row);
     void SetRoom(Room room) { room_ = room; }
+    // The front end whose keys the lines and the panel name; the desktop's until set.
+    void SetFrontEnd(FrontEnd frontEnd) { frontEnd_ = frontEnd; }
 
     const GameRun& Play() const { return run_; }
     const GameSession& Session() const { return run_.Session(); }
@@ -113,7 +115,7 @@ class GameScreen {
     // Says so when the solver cannot answer for the row on show at once (only the web page's
     // solver ever makes one wait).
     bool SolverWaits();
-    void Say(std::string_view line) { line_ = line; }
+    void Say(std::string_view line) { line_ = Filled(line, frontEnd_); }
     void Deal(Difficulty difficulty);
     void Started(Start start);
     void Press(Command command);
@@ -129,6 +131,7 @@ class GameScreen {
     void SetZoom(int percent);
 
     RandomSource random_;
+    FrontEnd frontEnd_ = FrontEnd::Desktop;
     GameRun run_;
     std::string line_;
     int zoom_ = 100;

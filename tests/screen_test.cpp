@@ -100,7 +100,8 @@ TEST_P(Lines, SayWhatTheActionDid) {
     }
 }
 
-const std::string WonInOne = "Подредено с 1 ход. Най-краткото решение: 1 ход. Без подсказки.";
+const std::string WonInOne =
+    "Подредено с 1 ход. Най-краткото решение: 1 ход. Без подсказки и без готовото решение.";
 
 INSTANTIATE_TEST_SUITE_P(
     Screen, Lines,
@@ -110,9 +111,17 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{.name = "how_to_play_stays_until_the_first_press",
                  .digits = Row, .actions = {"candy 1", "candy 2"}, .line = "",
                  .panel = std::string(words::HowToPlayLine)},
-        LineCase{.name = "a_button_press_without_a_pair_says_nothing",
+        LineCase{.name = "a_button_press_without_a_pair_says_nothing_and_keeps_how_to_play",
                  .digits = Row, .actions = {"candy 2", "candy 5", "button 0"}, .line = "",
-                 .panel = ""},
+                 .panel = std::string(words::HowToPlayLine)},
+        // The panel never stands empty in play: after the first move, what to do next.
+        LineCase{.name = "after_the_first_move_the_panel_says_what_to_do",
+                 .digits = Row, .actions = {"candy 4", "candy 5", "button 1"}, .line = "",
+                 .panel = std::string(words::WhatToDoLine)},
+        LineCase{.name = "what_to_do_stays_after_an_undo_and_a_press_without_a_pair",
+                 .digits = Row, .actions = {"candy 4", "candy 5", "button 1", "button 2",
+                                            "candy 1", "candy 7", "button 0"},
+                 .line = "", .panel = std::string(words::WhatToDoLine)},
         LineCase{.name = "the_key_without_a_pair_says_why",
                  .digits = Row, .actions = {"candy 2", "candy 5", "left"},
                  .line = "Изберете два съседни бонбона."},
@@ -122,13 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
                  .digits = Row, .actions = {"redo"}, .line = "Няма ход за повтаряне."},
         LineCase{.name = "a_hint_gives_the_distance_after_its_move",
                  .digits = Row, .actions = {"hint"},
-                 .line = "Подсказка: преместете избраната двойка наляво. След този ход до "
-                         "подреждане: 2 хода."},
+                 .line = "Подсказка: изпратете избраната двойка в левия край. След този ход "
+                         "до подреждане: 2 хода."},
         LineCase{.name = "a_solution_step_gives_the_distance_after_it",
                  .digits = Row, .actions = {"step"},
-                 .line = "Решението: бонбони 2 и 3 наляво. До подреждане: 2 хода."},
+                 .line = "Стъпка от решението: бонбони 2 и 3 – в левия край. До подреждане: 2 "
+                         "хода."},
         LineCase{.name = "a_step_back", .digits = Row, .actions = {"step", "back"},
-                 .line = "Стъпка назад. До подреждане: 3 хода."},
+                 .line = "Стъпката от решението е върната. До подреждане: 3 хода."},
         LineCase{.name = "a_verdict_when_asked_for",
                  .digits = Row, .actions = {"judge", "candy 1", "candy 2", "button 0"},
                  .line = "Отличен ход. До подреждане: 2 хода."},
@@ -146,14 +156,15 @@ INSTANTIATE_TEST_SUITE_P(
                  .playEnabled = false},
         LineCase{.name = "the_win_by_solution_steps_says_so",
                  .digits = OneMove, .actions = {"step"},
-                 .line = "Подредено с 1 ход. Най-краткото решение: 1 ход. Използвана 1 стъпка от "
-                         "готовото решение.",
-                 .panel = "Подредено с 1 ход. Най-краткото решение: 1 ход. Използвана 1 стъпка "
-                          "от готовото решение.",
+                 .line = "Подредено с 1 ход. Най-краткото решение: 1 ход. Стъпки от готовото "
+                         "решение: 1.",
+                 .panel = "Подредено с 1 ход. Най-краткото решение: 1 ход. Стъпки от готовото "
+                          "решение: 1.",
                  .won = true, .playEnabled = false},
         LineCase{.name = "a_new_row_puts_a_game_in_progress_aside",
                  .digits = std::string(Row) + Row, .actions = {"candy 4", "candy 5", "right", "new"},
-                 .line = "Започнат е нов ред. Предишната игра се връща с Ctrl+Shift+N."},
+                 .line = "Започнат е нов ред. Предишната игра се връща с „Връщане на предишната "
+                         "игра“ (Ctrl+Shift+N)."},
         LineCase{.name = "taking_back_a_deal",
                  .digits = std::string(Row) + Row,
                  .actions = {"candy 4", "candy 5", "right", "size 12", "takeback"},
@@ -162,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                  .line = "Няма игра за връщане."},
         LineCase{.name = "a_restart_with_presses_to_redo",
                  .digits = Row, .actions = {"candy 4", "candy 5", "right", "restart"},
-                 .line = "Редът е започнат отначало. Ходовете се повтарят с „Ход напред“."},
+                 .line = "Редът е започнат отначало. Ходовете се повтарят с „Ход напред“ "
+                         "(Ctrl+Shift+Z)."},
         LineCase{.name = "the_cursor_names_its_candy",
                  .digits = Row, .actions = {"cursor+", "cursor+"},
                  .line = "Курсорът е на бонбон 2: тъмен шоколад."},
@@ -336,8 +348,8 @@ TEST(Menus, EachMenuHoldsOneKindOfCommand) {
 }
 
 TEST(Menus, TipsNameTheActionAndItsKey) {
-    EXPECT_EQ(Tooltip(Command::Left), "Двойката наляво (Ctrl+Наляво)");
-    EXPECT_EQ(Tooltip(Command::Right), "Двойката надясно (Ctrl+Надясно)");
+    EXPECT_EQ(Tooltip(Command::Left), "Двойката в левия край (Ctrl+Наляво)");
+    EXPECT_EQ(Tooltip(Command::Right), "Двойката в десния край (Ctrl+Надясно)");
     EXPECT_EQ(Tooltip(Command::Undo), "Ход назад (Ctrl+Z)");
     EXPECT_EQ(Tooltip(Command::Statistics), "Статистика");
 }
@@ -378,7 +390,7 @@ TEST(Screen, ASolutionStepMarksItsPair) {
 
 // How to play names every shortcut of the menus, as the keys are written on the keyboard.
 TEST(Menus, HowToPlayNamesEveryShortcut) {
-    std::string help(words::HowToPlay());
+    const std::string help = RulesHelp(FrontEnd::Desktop).back();
     std::vector<std::string> keys;
     const auto collect = [&](const std::vector<MenuItem>& items, const auto& self) -> void {
         for (const MenuItem& item : items) {
@@ -486,8 +498,8 @@ TEST(Words, CountedThings) {
     EXPECT_EQ(words::Moves(11), "11 хода");
     EXPECT_EQ(words::DistanceField(0), "Подредено");
     EXPECT_EQ(words::WonText(9, 7, 2, 7),
-              "Подредено с 9 хода. Най-краткото решение: 7 хода. С 2 подсказки. Използвани 7 "
-              "стъпки от готовото решение.");
+              "Подредено с 9 хода. Най-краткото решение: 7 хода. Подсказки: 2. Стъпки от "
+              "готовото решение: 7.");
 }
 
 // The review's words over a game of two mistakes.
@@ -496,15 +508,17 @@ TEST(Words, ReviewRowsAndSummary) {
     testing_support::PlayTwoMistakes(*session);
     const GameReview review = ReviewOf(*session);
     EXPECT_EQ(words::ReviewSummary(review),
-              "Най-краткото решение: 3 хода. Ходове: 6, грешки: 2 (първата при действие 2).");
-    EXPECT_EQ(words::ReviewStep(review, 0), "0. начало: 3");
-    EXPECT_EQ(words::ReviewStep(review, 2), "2. бонбони 6 и 7 наляво: 2 → 4, грешка (+2), първа грешка");
-    EXPECT_EQ(words::ReviewStep(review, 3), "3. ход без двойка");
+              "Най-краткото решение: 3 хода. Ходове: 5. Натискания на стрелка: 6. Грешки: 2 "
+              "(първата при действие 2).");
+    EXPECT_EQ(words::ReviewStep(review, 0), "0. начало, до подреждане: 3");
+    EXPECT_EQ(words::ReviewStep(review, 2),
+              "2. бонбони 6 и 7 в левия край, до подреждане: 2 → 4, грешка (+2), първа грешка");
+    EXPECT_EQ(words::ReviewStep(review, 3), "3. натискане на стрелка без двойка: нищо не се премести");
     EXPECT_EQ(words::ReviewStep(review, 7), "");
     EXPECT_EQ(words::ReviewRowCaption(review, 1), "Редът след действие 1 (до подреждане: 2 хода):");
     EXPECT_EQ(words::ChartDescription(review, 3),
               "До подреждане след всяко действие, от началото: 3, 2, 4 и още 4 стойности до "
-              "действие 6; най-голямото е 4, последното 4. Най-краткият път е 3 хода. Грешки: 2, "
+              "действие 6; най-голямото е 4, последното 4. Най-краткото решение: 3 хода. Грешки: 2, "
               "първата при действие 2.");
 }
 
@@ -517,27 +531,29 @@ TEST(Words, ReviewOfMistakesTakenBack) {
     session->Redo();
     GameReview review = ReviewOf(*session);
     const std::map<int, std::string> rows{
-        {1, "1. бонбони 2 и 3 наляво: 3 → 2, отличен ход"},
-        {2, "2. бонбони 6 и 7 наляво: 2 → 4, грешка (+2), първа грешка, върнат"},
-        {3, "3. ход без двойка, върнат"},
-        {7, "7. ход назад: 4 → 3"},
-        {12, "12. ход напред: бонбони 6 и 7 наляво: 2 → 4"},
+        {1, "1. бонбони 2 и 3 в левия край, до подреждане: 3 → 2, отличен ход"},
+        {2, "2. бонбони 6 и 7 в левия край, до подреждане: 2 → 4, грешка (+2), първа грешка, "
+            "върнато"},
+        {3, "3. натискане на стрелка без двойка: нищо не се премести, върнато"},
+        {7, "7. ход назад, до подреждане: 4 → 3"},
+        {12, "12. ход напред: бонбони 6 и 7 в левия край, до подреждане: 2 → 4"},
     };
     for (const auto& [step, text] : rows) EXPECT_EQ(words::ReviewStep(review, step), text);
     EXPECT_EQ(words::ReviewSummary(review),
-              "Най-краткото решение: 3 хода. Ходове: 6, грешки: 2 (първата при действие 2). "
-              "Използвано: „Ход назад“ 5 пъти, „Ход напред“ 1 път. Сега редът е на 2 хода от "
-              "началото, без върнатите.");
+              "Най-краткото решение: 3 хода. Ходове: 2. Натискания на стрелка: 6. Върнати "
+              "натискания: 4. Грешки: 2 (първата при действие 2). Използвано: „Ход назад“ 5 "
+              "пъти, „Ход напред“ 1 път.");
 
     session->Restart();
     review = ReviewOf(*session);
-    EXPECT_EQ(words::ReviewStep(review, 12), "12. ход напред: бонбони 6 и 7 наляво: 2 → 4, върнат");
-    EXPECT_EQ(words::ReviewStep(review, 13), "13. отначало: 3");
+    EXPECT_EQ(words::ReviewStep(review, 12),
+              "12. ход напред: бонбони 6 и 7 в левия край, до подреждане: 2 → 4, върнато");
+    EXPECT_EQ(words::ReviewStep(review, 13), "13. отначало, до подреждане: 3");
     EXPECT_EQ(words::ReviewRowCaption(review, 13), "Редът след действие 13 (до подреждане: 3 хода):");
     EXPECT_EQ(words::ReviewSummary(review),
-              "Най-краткото решение: 3 хода. Ходове: 6, грешки: 2 (първата при действие 2). "
-              "Използвано: „Ход назад“ 5 пъти, „Ход напред“ 1 път, „Отначало“ 1 път. Сега редът "
-              "е като в началото.");
+              "Най-краткото решение: 3 хода. Ходове: 0. Натискания на стрелка: 6. Върнати "
+              "натискания: 6. Грешки: 2 (първата при действие 2). Използвано: „Ход назад“ 5 "
+              "пъти, „Ход напред“ 1 път, „Започване отначало“ 1 път.");
 }
 
 // A game won by two hints and seven solution steps is no game without help: its presses say
@@ -549,9 +565,10 @@ TEST(Words, ReviewOfAGameWonWithHelp) {
     ASSERT_TRUE(session->Won());
     const GameReview review = ReviewOf(*session);
     EXPECT_EQ(words::ReviewSummary(review),
-              "Най-краткото решение: 9 хода. Ходове: 9 (2 след подсказка и 7 стъпки от готовото "
-              "решение), без грешки.");
-    EXPECT_EQ(words::ReviewStep(review, 1), "1. бонбони 2 и 3 наляво: 9 → 8, след подсказка");
+              "Най-краткото решение: 9 хода. Ходове: 9. Натискания на стрелка: 9. Подсказки: 2. "
+              "Натискания след подсказка: 2. Стъпки от готовото решение: 7. Без грешки.");
+    EXPECT_EQ(words::ReviewStep(review, 1),
+              "1. бонбони 2 и 3 в левия край, до подреждане: 9 → 8, след подсказка");
     EXPECT_EQ(words::ReviewStep(review, 3).substr(0, 3), "3. ");
     EXPECT_TRUE(words::ReviewStep(review, 3).ends_with(": 7 → 6, стъпка от готовото решение"));
     EXPECT_EQ(words::ReviewRowCaption(review, 3),
@@ -574,13 +591,15 @@ TEST(Words, StatisticsSetGamesWonBySolutionStepsApart) {
     screen.Run(Command::StepForward);  // won by the solution
     EXPECT_EQ(words::StatisticsText(screen.Play().Stats()),
               "Раздадени и въведени редове: 2\n"
-              "Подредени: 2 (с готовото решение: 1)\n"
-              "Ходове в подредените редове: 3 (най-малко възможни: 2)\n"
+              "Подредени редове: 2\n"
+              "  без готовото решение: 1\n"
+              "  с готовото решение: 1\n"
+              "Ходове в подредените редове: 3 (най-краткото решение: 2 хода)\n"
               "Подсказки: 0\n"
               "Стъпки от готовото решение: 1\n"
               "\n"
               "Най-добър резултат по брой бонбони, без готовото решение:\n"
-              "  10 бонбона: 2 хода (най-кратко: 1 ход)");
+              "  10 бонбона: 2 хода (най-краткото решение: 1 ход)");
 }
 
 }  // namespace

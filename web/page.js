@@ -214,7 +214,7 @@ function doEffect(effect) {
     case "CopyRow": return copyText(shown.row);
     case "OpenReview": return openReview();
     case "OpenStatistics": return openText(words.StatisticsTitle, game.statistics());
-    case "OpenRules": return openText(words.RulesTitle, words.RulesStory + "\n\n" + words.HowToPlay);
+    case "OpenRules": return openText(words.RulesTitle, words.RulesHelp);
     case "OpenSolverPage": return openText(words.SolverTitle, words.HowTheSolverWorks);
     case "OpenAbout": return openText(words.AboutTitle, words.AboutVersion + "\n\n" + words.AboutText);
     case "OpenMenu": return showMenu(0, true);

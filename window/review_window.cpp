@@ -52,7 +52,8 @@ class ReviewModel final : public QAbstractListModel {
     QVariant data(const QModelIndex& index, int role) const override {
         const int step = index.row();
         if (!index.isValid() || step >= review_.Steps()) return {};
-        const bool onLine = review_.OnLine(step);
+        // Only what was taken back is grey; an undo or a restart is an action of its own.
+        const bool onLine = !review_.TakenBack(step);
         switch (role) {
             case Qt::DisplayRole:
             case Qt::AccessibleTextRole:
