@@ -134,7 +134,7 @@ inline constexpr std::string_view NoGameYet = "Още няма игра.";
 inline constexpr std::string_view ReviewRow = "Редът при избраното действие";
 inline constexpr std::string_view ReviewList = "Действията в играта";
 inline constexpr std::string_view ReviewHelp =
-    "Изберете действие от списъка или от графиката, за да видите реда след него. Върнатите "
+    "Изберете действие в списъка или в графиката, за да видите реда след него. Върнатите "
     "натискания са в сиво.";
 // The moves, the mistakes, the help and what was taken back, in a few sentences.
 std::string ReviewSummary(const GameReview& review);

@@ -154,7 +154,7 @@ class PageTest(unittest.TestCase):
         self.assertFalse(p.play_enabled())
         self.assertEqual(p.d.switch_to.active_element.get_attribute("id"), "List1_0")
         self.assertEqual(p.panel(),
-                         "Подредено с 1 ход. Най-краткото решение: 1 ход. Без подсказки.")
+                         "Подредено с 1 ход. Най-краткото решение: 1 ход. Без подсказки и без готовото решение.")
         # The win shows: its headline in large bold type, and buttons a finger can hit.
         weight, large, normal = p.d.execute_script(
             "const h = getComputedStyle(document.getElementById('ResultHeadline'));"
@@ -193,15 +193,16 @@ class PageTest(unittest.TestCase):
         p.type_row("1010101010")
         wait_for(p.d, "shown.solverReady")
         p.keys("h")
-        self.assertEqual(p.line(), "Подсказка: преместете избраната двойка наляво. "
+        self.assertEqual(p.line(), "Подсказка: изпратете избраната двойка в левия край. "
                                    "След този ход до подреждане: 5 хода.")
         p.el("Command1_0").click()
         p.chord(Keys.CONTROL, "g")
         self.assertTrue(p.el("Review").is_displayed())
         self.assertEqual(p.el("ReviewSummary").text,
-                         "Най-краткото решение: 6 хода. Ходове: 1 (1 след подсказка), без грешки.")
+                         "Най-краткото решение: 6 хода. Ходове: 1. Натискания на стрелка: 1. "
+                         "Подсказки: 1. Натискания след подсказка: 1. Без грешки.")
         options = p.d.find_elements(By.CSS_SELECTOR, "#ReviewList [role=option]")
-        self.assertEqual([o.text for o in options][0], "0. начало: 6")
+        self.assertEqual([o.text for o in options][0], "0. начало, до подреждане: 6")
         self.assertEqual(len(options), 2)
         p.el("ReviewClose").click()
         self.assertFalse(p.el("Review").is_displayed())
