@@ -603,3 +603,208 @@ TEST(Words, StatisticsSetGamesWonBySolutionStepsApart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The names a text may quote: the menus' entries and titles, the panel's buttons, the
+// window's captions and the game's title.
+std::set<std::string> QuotableNames() {
+    std::set<std::string> names{std::string(words::UndoButton), std::string(words::CountCaption),
+                                std::string(words::SizeCaption), std::string(words::Title)};
+    const auto collect = [&](const std::vector<MenuItem>& items, const auto& self) -> void {
+        for (const MenuItem& item : items) {
+            if (!item.text.empty()) names.insert(WithoutAccess(item.text));
+            self(item.items, self);
+        }
+    };
+    for (const Menu& menu : MenuBar()) {
+        names.insert(WithoutAccess(menu.title));
+        collect(menu.items, collect);
+    }
+    for (const PanelButton& button : PanelButtons()) names.insert(std::string(button.text));
+    return names;
+}
+
+// The texts between „ and “.
+std::vector<std::string> Quoted(const std::string& text) {
+    std::vector<std::string> quoted;
+    for (std::size_t open = text.find("„"); open != std::string::npos; open = text.find("„", open + 1)) {
+        const std::size_t close = text.find("“", open);
+        if (close == std::string::npos) break;
+        quoted.push_back(text.substr(open + 3, close - open - 3));
+    }
+    return quoted;
+}
+
+}  // namespace
+
+// Every entry, button and key that the help and the messages name is filled in from the menus'
+// data, for each front end, and every name they quote is one the game shows.
+TEST(Words, EveryNameInTheHelpAndTheMessagesIsTheMenusOwn) {
+    const std::vector<std::string_view> texts{
+        words::RulesOfPlay(),   words::RulesStory(),       words::HowToPlay(),
+        words::HowTheSolverWorks(), words::PutAside,       words::RestartedWithRedo,
+        words::Restarted,       words::RedoneNothing,      words::DealtSorted,
+        words::TypedSorted,     words::HowToPlayLine,      words::WhatToDoLine,
+        words::ReviewHelp,      words::AboutText,          words::SolverNotReady,
+        words::PickAPair,       words::NothingToUndo,      words::NothingToRedo,
+    };
+    const std::set<std::string> names = QuotableNames();
+    for (const FrontEnd frontEnd : {FrontEnd::Desktop, FrontEnd::Page}) {
+        for (const std::string_view text : texts) {
+            std::vector<std::string> unknown;
+            const std::string filled = Filled(text, frontEnd, &unknown);
+            EXPECT_TRUE(unknown.empty()) << unknown.front();
+            EXPECT_EQ(filled.find('{'), std::string::npos) << filled;
+            for (const std::string& name : Quoted(filled)) {
+                EXPECT_TRUE(names.contains(name)) << name << " in: " << text.substr(0, 60);
+            }
+        }
+    }
+    // A name the menus do not hold is reported, and a front end's own words are its own.
+    std::vector<std::string> unknown;
+    EXPECT_EQ(Filled("„{entry:Nothing}“ {key:Hint}", FrontEnd::Desktop, &unknown), "„{entry:Nothing}“ H");
+    EXPECT_EQ(unknown, std::vector<std::string>{"{entry:Nothing}"});
+    EXPECT_EQ(Filled("{desktop:прозорец{key:Undo}}{page:страница}", FrontEnd::Page), "страница");
+    EXPECT_EQ(Filled("{desktop:прозорец {key:Undo}}{page:страница}", FrontEnd::Desktop),
+              "прозорец Ctrl+Z");
+    EXPECT_EQ(Filled("{keys:PickAtCursor}, {min}–{max}", FrontEnd::Desktop), "Ctrl+Enter, 10–26");
+}
+
+// The rules help opens with the rules of play as they are, then the story under its heading,
+// then how to play with every key; the window's rules text is the story alone.
+TEST(Words, TheRulesHelpOpensWithTheRulesOfPlay) {
+    const std::vector<std::string> sections = RulesHelp(FrontEnd::Desktop);
+    ASSERT_EQ(sections.size(), 3u);
+    EXPECT_TRUE(sections[0].starts_with("Правилата накратко\nВ реда има от 10 до 26 бонбона"));
+    for (const char* rule : {"в левия край", "в десния край", "не си разменят местата",
+                             "Няма значение кой вид е отляво", "„Undo - ход назад“",
+                             "„Брой опити“"}) {
+        EXPECT_NE(sections[0].find(rule), std::string::npos) << rule;
+    }
+    EXPECT_EQ(sections[1], std::string(words::StoryHeading) + "\n" + std::string(words::RulesStory()));
+    EXPECT_TRUE(sections[2].starts_with("Как се играе\n"));
+    // The page's solver makes its table after a deal; the desktop's comes with the program.
+    EXPECT_NE(SolverHelp(FrontEnd::Desktop).find("Защо отговорът идва веднага"), std::string::npos);
+    EXPECT_EQ(SolverHelp(FrontEnd::Page).find("Защо отговорът идва веднага"), std::string::npos);
+    EXPECT_NE(SolverHelp(FrontEnd::Page).find("след всяко раздаване"), std::string::npos);
+}
+
+// One quantity, one name and one number in the status bar, the panel, the review and the
+// statistics, over a game of a hint, a press without a pair, an undo, a restart, a redo and
+// solution steps.
+TEST(Screen, EachQuantityHasOneNameAndOneNumberEverywhere) {
+    Started started(Row);
+    GameScreen& screen = started.screen;
+    for (const std::string& action : {"hint", "button 0", "candy 2", "candy 5", "button 0",
+                                      "button 2", "restart", "redo", "step"}) {
+        Act(screen, action);
+    }
+    EXPECT_EQ(screen.MovesField(), "Ходове: 2");
+    EXPECT_EQ(words::ReviewSummary(ReviewOf(screen.Session())),
+              "Най-краткото решение: 3 хода. Ходове: 2. Натискания на стрелка: 3. Върнати "
+              "натискания: 1. Подсказки: 1. Натискания след подсказка: 1. Стъпки от готовото "
+              "решение: 1. Без грешки. Използвано: „Ход назад“ 1 път, „Ход напред“ 1 път, "
+              "„Започване отначало“ 1 път.");
+    Act(screen, "step");
+    ASSERT_TRUE(screen.Panel().won);
+    EXPECT_EQ(screen.Game().CountText(), "3");
+    EXPECT_EQ(screen.MovesField(), "Ходове: 3");
+    EXPECT_EQ(screen.Panel().Whole(),
+              "Подредено с 3 хода. Най-краткото решение: 3 хода. Подсказки: 1. Стъпки от "
+              "готовото решение: 2.");
+    const std::string summary = words::ReviewSummary(ReviewOf(screen.Session()));
+    for (const char* field : {"Ходове: 3.", "Подсказки: 1.", "Стъпки от готовото решение: 2."}) {
+        EXPECT_NE(summary.find(field), std::string::npos) << field << " in " << summary;
+    }
+    const std::string stats = words::StatisticsText(screen.Play().Stats());
+    for (const char* field : {"Подредени редове: 1\n", "  с готовото решение: 1\n",
+                              "Подсказки: 1\n", "Стъпки от готовото решение: 2\n"}) {
+        EXPECT_NE(stats.find(field), std::string::npos) << field << " in " << stats;
+    }
+
+    // A hint followed by a solution step: the win and the review count the same hint.
+    Started hinted(OneMove);
+    Act(hinted.screen, "hint");
+    Act(hinted.screen, "step");
+    ASSERT_TRUE(hinted.screen.Panel().won);
+    EXPECT_EQ(hinted.screen.Panel().text,
+              "Най-краткото решение: 1 ход. Подсказки: 1. Стъпки от готовото решение: 1.");
+    EXPECT_NE(words::ReviewSummary(ReviewOf(hinted.screen.Session())).find("Подсказки: 1."),
+              std::string::npos);
+}
+
+// Presses that moved nothing are presses, not moves: the status bar and the review agree.
+TEST(Screen, PressesWithoutAPairAreNoMoves) {
+    Started started(Row);
+    GameScreen& screen = started.screen;
+    for (int i = 0; i < 40; ++i) screen.ClickButton(0);
+    EXPECT_EQ(screen.MovesField(), "Ходове: 0");
+    EXPECT_EQ(words::ReviewSummary(ReviewOf(screen.Session())),
+              "Най-краткото решение: 3 хода. Ходове: 0. Натискания на стрелка: 40. Без грешки.");
+    EXPECT_EQ(screen.Panel().text, words::HowToPlayLine);
+}
+
+// Every zoom command says the zoom it leaves, so no line tells of a zoom no longer shown.
+TEST(Screen, TheZoomLineFollowsEveryZoomCommand) {
+    Started started(Row);
+    GameScreen& screen = started.screen;
+    screen.SetRoom({.frame = {713, 420}, .available = {1366, 768}});
+    struct Step {
+        Command command;
+        int value;
+        int zoom;
+        std::string line;
+    };
+    const std::vector<Step> steps{
+        {Command::ZoomIn, 0, 125, "Мащаб 125 %."},
+        {Command::ZoomReset, 0, 100, "Мащаб 100 %."},
+        {Command::ZoomTo, 150, 150, "Мащаб 150 %."},
+        {Command::ZoomOut, 0, 125, "Мащаб 125 %."},
+        {Command::ZoomTo, 100, 100, "Мащаб 100 %."},
+        {Command::ZoomOut, 0, 100, "Мащабът е най-малкият."},
+        {Command::ZoomTo, 150, 150, "Мащаб 150 %."},
+        {Command::ZoomIn, 0, 150, "По-голям мащаб не се побира на екрана."},
+        {Command::ZoomTo, 130, 150, "Мащаб 150 %."},  // not a step: the zoom stays
+    };
+    for (const Step& step : steps) {
+        screen.Run(step.command, step.value);
+        // The front end measures its frame again at the zoom it shows.
+        screen.SetRoom({.frame = geometry::Scaled({713, 420}, screen.Zoom()),
+                        .available = {1366, 768}});
+        EXPECT_EQ(screen.Zoom(), step.zoom) << step.line;
+        EXPECT_EQ(screen.Line(), step.line);
+        EXPECT_EQ(screen.Panel().text, step.line);
+    }
+}
+
+// The statistics never contradict themselves: rows sorted with the solution are not the best
+// results, and a run with none sorted alone says so.
+TEST(Words, StatisticsOfRunsWithAndWithoutTheSolution) {
+    struct Case {
+        std::string name;
+        std::vector<std::string> actions;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {"nothing_sorted", {},
+         {"Подредени редове: 0\n  без готовото решение: 0\n  с готовото решение: 0\nПодсказки",
+          "още няма ред, подреден без готовото решение"}},
+        {"sorted_by_the_solution_only", {"step"},
+         {"Подредени редове: 1\n  без готовото решение: 0\n  с готовото решение: 1\n",
+          "още няма ред, подреден без готовото решение"}},
+        {"sorted_alone", {"candy 0", "candy 1", "button 1"},
+         {"Подредени редове: 1\n  без готовото решение: 1\n  с готовото решение: 0\n",
+          "  10 бонбона: 1 ход (най-краткото решение: 1 ход)"}},
+    };
+    for (const Case& c : cases) {
+        Started started(OneMove);
+        for (const std::string& action : c.actions) Act(started.screen, action);
+        const std::string text = words::StatisticsText(started.screen.Play().Stats());
+        for (const std::string& line : c.lines) {
+            EXPECT_NE(text.find(line), std::string::npos) << c.name << ": " << line << "\n" << text;
+        }
+        const bool alone = text.find("без готовото решение: 1") != std::string::npos;
+        EXPECT_EQ(text.find("още няма") == std::string::npos, alone) << c.name;
+    }
+}

@@ -587,13 +587,23 @@ function onKey(event) {
 const PieceSize = 1 << 20;
 
 // Reads a text in pieces, a piece per task, so the page answers while a long paste is read.
+// The text with each unpaired UTF-16 surrogate as U+FFFD, as the box's own UTF-8 counts it:
+// handed on as it is, a lone surrogate would be joined with the character after it.
+function wellFormed(text) {
+  return text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g,
+                      "\uFFFD");
+}
+
 function readRow(text) {
   return new Promise((resolve) => {
     const reader = new game.RowReader();
     let at = 0;
     const next = () => {
-      const end = Math.min(text.length, at + PieceSize);
-      reader.read(text.slice(at, end));
+      let end = Math.min(text.length, at + PieceSize);
+      // A pair of surrogates stays in one piece.
+      const last = text.charCodeAt(end - 1);
+      if (end < text.length && last >= 0xd800 && last <= 0xdbff) end += 1;
+      reader.read(wellFormed(text.slice(at, end)));
       at = end;
       if (at < text.length && !reader.decided()) {
         setTimeout(next, 0);

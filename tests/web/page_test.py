@@ -220,6 +220,34 @@ class PageTest(unittest.TestCase):
             p.el("RowCancel").click()
         self.assertEqual(p.candies(), before)
 
+    # A lone UTF-16 surrogate is a character of its own: never joined with the '0' after it
+    # into another character, whether typed or pasted across the reader's pieces.
+    def test_unpaired_surrogates_are_named_alone(self):
+        p = self.page
+        cases = [("0\ud8000101010101", "Знакът „\ufffd“ на позиция 2 не е 0 или 1.", 1),
+                 ("01\udc000101010101", "Знакът „\ufffd“ на позиция 3 не е 0 или 1.", 2),
+                 ("0\ud835\udfd90101010101", "Знакът „\U0001d7d9“ на позиция 2 не е 0 или 1.", 1)]
+        for text, message, start in cases:
+            p.chord(Keys.CONTROL, "e")
+            p.d.execute_script("""
+                const box = document.getElementById('RowText');
+                box.value = arguments[0];
+                document.getElementById('RowForm').requestSubmit();""", text)
+            wait_for(p.d, "document.getElementById('RowMessage').textContent !== ''")
+            self.assertEqual(p.message(), message, ascii(text))
+            self.assertEqual(p.d.execute_script(
+                "return document.getElementById('RowText').selectionStart"), start, ascii(text))
+            p.el("RowCancel").click()
+        # A pair split by the reader's pieces, in a paste too long for the box.
+        p.chord(Keys.CONTROL, "e")
+        p.d.execute_script("""
+            const data = new DataTransfer();
+            data.setData('text/plain', '0'.repeat((1 << 20) - 1) + '\\ud835\\udfd9' + '0');
+            document.getElementById('RowText').dispatchEvent(
+                new ClipboardEvent('paste', { clipboardData: data, cancelable: true }));""")
+        wait_for(p.d, "document.getElementById('RowMessage').textContent !== ''", 60)
+        self.assertIn("„\U0001d7d9“", p.message())
+
     def test_fifty_megabyte_paste_is_refused_and_the_page_answers(self):
         p = self.page
         p.chord(Keys.CONTROL, "e")
