@@ -224,15 +224,16 @@ class PageTest(unittest.TestCase):
     # into another character, whether typed or pasted across the reader's pieces.
     def test_unpaired_surrogates_are_named_alone(self):
         p = self.page
-        cases = [("0\ud8000101010101", "Знакът „\ufffd“ на позиция 2 не е 0 или 1.", 1),
-                 ("01\udc000101010101", "Знакът „\ufffd“ на позиция 3 не е 0 или 1.", 2),
-                 ("0\ud835\udfd90101010101", "Знакът „\U0001d7d9“ на позиция 2 не е 0 или 1.", 1)]
+        # The texts as JavaScript writes them: the driver carries no lone surrogate.
+        cases = [("0\\ud8000101010101", "Знакът „\ufffd“ на позиция 2 не е 0 или 1.", 1),
+                 ("01\\udc000101010101", "Знакът „\ufffd“ на позиция 3 не е 0 или 1.", 2),
+                 ("0\\ud835\\udfd90101010101", "Знакът „\U0001d7d9“ на позиция 2 не е 0 или 1.", 1)]
         for text, message, start in cases:
             p.chord(Keys.CONTROL, "e")
             p.d.execute_script("""
                 const box = document.getElementById('RowText');
-                box.value = arguments[0];
-                document.getElementById('RowForm').requestSubmit();""", text)
+                box.value = '%s';
+                document.getElementById('RowForm').requestSubmit();""" % text)
             wait_for(p.d, "document.getElementById('RowMessage').textContent !== ''")
             self.assertEqual(p.message(), message, ascii(text))
             self.assertEqual(p.d.execute_script(
