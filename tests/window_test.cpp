@@ -22,6 +22,7 @@
 #include "candy_game.h"
 #include "candy_label.h"
 #include "quillot.h"
+#include "text_fit.h"
 #include "support/session_runner.h"
 #include "support/window_support.h"
 
@@ -149,10 +150,14 @@ void WindowTest::controlsAreNamedAndColoured() {
              (QList<QSize>{{73, 30}, {146, 60}}));
     QCOMPARE(Find<QPushButton>(window, QStringLiteral("Command1_1"))->icon().availableSizes(),
              (QList<QSize>{{73, 29}, {146, 58}}));
-    // The face is Times New Roman, or where that is missing the face made to its metrics.
+    // The face is Times New Roman, or where that is missing the face made to its metrics; a
+    // machine with neither has its own serif face (QUILLOT_EXPECTED_FACE names it).
     const bool hasTimes = QFontDatabase::families().contains(QStringLiteral("Times New Roman"));
+    const QString other = qEnvironmentVariable("QUILLOT_EXPECTED_FACE");
     QCOMPARE(QFontInfo(window.font()).family(),
-             hasTimes ? QStringLiteral("Times New Roman") : QStringLiteral("Liberation Serif"));
+             !other.isEmpty() ? other
+             : hasTimes       ? QStringLiteral("Times New Roman")
+                              : QStringLiteral("Liberation Serif"));
     QCOMPARE(window.font().pointSize(), 12);
     QCOMPARE(Find<QLabel>(window, QStringLiteral("Label1_0"))->font().pointSize(), 24);
     QCOMPARE(window.centralWidget()->palette().color(QPalette::Window), QColor(192, 192, 255));
@@ -274,7 +279,9 @@ void WindowTest::layoutFitsTheFixedClientArea() {
         }
     }
 
-    // Captions fit their controls whole.
+    // Captions, the undo button, the size list's entries and the count box up to the counter's
+    // top fit their controls whole, in whatever serif face the machine has: one that does not
+    // fit is drawn smaller.
     for (const QLabel* label : client->findChildren<QLabel*>()) {
         const QSize needed = label->fontMetrics().size(Qt::TextSingleLine, label->text());
         QVERIFY2(needed.width() <= label->contentsRect().width() &&
@@ -287,11 +294,20 @@ void WindowTest::layoutFitsTheFixedClientArea() {
     const QRect inside =
         undo->style()->subElementRect(QStyle::SE_PushButtonContents, &option, undo);
     QVERIFY(undo->fontMetrics().horizontalAdvance(undo->text()) <= inside.width());
+    QVERIFY(quillot::TextFits(*undo, undo->text()));
     const auto* list = Find<QListWidget>(window, QStringLiteral("List1_0"));
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     for (int i = 0; i < list->count(); ++i) {
         const QRect item = list->visualItemRect(list->item(i));
-        QVERIFY(list->fontMetrics().horizontalAdvance(list->item(i)->text()) <= item.width());
+        QVERIFY2(list->fontMetrics().horizontalAdvance(list->item(i)->text()) <=
+                     std::min(item.width(), list->viewport()->width()) - 2 * margin,
+                 qPrintable(list->item(i)->text()));
     }
+    QVERIFY(quillot::TextFits(*count, QStringLiteral("32767")));
+    // The status bar's field stands whole inside the window.
+    const auto* moves = Find<QLabel>(window, QStringLiteral("MovesField"));
+    QVERIFY(moves->sizeHint().width() <= moves->width());
+    QVERIFY(window.rect().contains(QRect(moves->mapTo(&window, QPoint(0, 0)), moves->size())));
     // The rules wrap to the width of their box and scroll down.
     const auto* rules = Find<QPlainTextEdit>(window, QStringLiteral("Text1"));
     QCOMPARE(rules->horizontalScrollBar()->maximum(), 0);
