@@ -396,8 +396,8 @@ std::string StatisticsText(const Statistics& stats) {
                              Field(Quantity::SolvedAlone, stats.solved - stats.solvedWithSteps),
                              "\n  ", Field(Quantity::SolvedWithSteps, stats.solvedWithSteps), "\n"});
     if (stats.solved > 0) {
-        text += Join({"Ходове в подредените редове: ", Number(stats.moves), " (", shortest, ": ",
-                      Moves(stats.fewest), ")\n"});
+        text += Join({"Ходове в подредените редове: ", Number(stats.moves),
+                      " (най-кратките решения: ", Moves(stats.fewest), ")\n"});
     }
     text += Join({Field(Quantity::Hints, stats.hints), "\n", Field(Quantity::Steps, stats.steps),
                   "\n\nНай-добър резултат по брой бонбони, без готовото решение:"});

@@ -140,10 +140,10 @@ inline constexpr std::string_view ReviewHelp =
 std::string ReviewSummary(const GameReview& review);
 // A step of the list: "0. начало, до подреждане: 3",
 // "3. бонбони 5 и 6 в десния край, до подреждане: 6 → 5, отличен ход",
-// "4. натискане на стрелка без двойка", "5. ход назад, до подреждане: 5 → 6",
+// "4. натискане на стрелка без двойка: нищо не се премести", "5. ход назад, до подреждане: 5 → 6",
 // "6. ход напред: бонбони 5 и 6 в десния край, до подреждане: 6 → 5",
 // "7. отначало, до подреждане: 6". A press after a hint or by the solution says so instead of its verdict;
-// the first mistake says so, and a press taken back ends in "върнат". Empty outside the review.
+// the first mistake says so, and a press taken back ends in "върнато". Empty outside the review.
 std::string ReviewStep(const GameReview& review, int step);
 // The caption over the row at a step, which names a solution step's marked pair.
 std::string ReviewRowCaption(const GameReview& review, int step);

@@ -305,7 +305,7 @@ void CoachTest::statisticsTellTheRun() {
     const QString text = dialog->findChild<QPlainTextEdit*>()->toPlainText();
     for (const char* line : {"Раздадени и въведени редове: 2", "Подредени редове: 1",
                              "  без готовото решение: 1", "  с готовото решение: 0",
-                             "Ходове в подредените редове: 1 (най-краткото решение: 1 ход)",
+                             "Ходове в подредените редове: 1 (най-кратките решения: 1 ход)",
                              "Подсказки: 1", "10 бонбона: 1 ход (най-краткото решение: 1 ход)"}) {
         QVERIFY2(text.contains(QString::fromUtf8(line)), line);
     }

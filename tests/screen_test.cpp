@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -322,6 +323,27 @@ TEST(Menus, AccessLettersAreUniqueInEachMenu) {
     EXPECT_EQ(WithoutAccess("Ход на&пред"), "Ход напред");
 }
 
+// One grammatical form per level: every menu entry and panel button is named by a noun, none
+// by a command such as "Въведете ред" beside "Нов ред".
+TEST(Menus, EntriesAndButtonsAreNamedByNouns) {
+    std::vector<std::string> names;
+    const auto collect = [&](const std::vector<MenuItem>& items, const auto& self) -> void {
+        for (const MenuItem& item : items) {
+            if (!item.text.empty()) names.push_back(WithoutAccess(item.text));
+            self(item.items, self);
+        }
+    };
+    for (const Menu& menu : MenuBar()) collect(menu.items, collect);
+    for (const PanelButton& button : PanelButtons()) names.emplace_back(button.text);
+    for (const std::string_view button : {words::Close, words::Cancel, words::RowConfirm}) {
+        names.emplace_back(button);
+    }
+    for (const std::string& name : names) {
+        const std::string first = name.substr(0, name.find(' '));
+        EXPECT_FALSE(first.ends_with("ете") || first.ends_with("йте")) << name;
+    }
+}
+
 // The menus say what they hold: the game, the moves, the coach's help, the zoom and help.
 TEST(Menus, EachMenuHoldsOneKindOfCommand) {
     std::map<std::string, std::set<Command>> held;
@@ -456,6 +478,75 @@ TEST(Menus, TheManualPageNamesEveryShortcut) {
     for (const Menu& menu : MenuBar()) collect(menu.items, collect);
     collect(ExtraShortcuts(), collect);
     for (const std::string& key : keys) EXPECT_TRUE(names(key)) << key;
+}
+
+// The names a text may quote: the menus' entries and titles, the panel's buttons, the
+// window's captions and the game's title.
+std::set<std::string> QuotableNames() {
+    std::set<std::string> names{std::string(words::UndoButton), std::string(words::CountCaption),
+                                std::string(words::SizeCaption), std::string(words::Title)};
+    const auto collect = [&](const std::vector<MenuItem>& items, const auto& self) -> void {
+        for (const MenuItem& item : items) {
+            if (!item.text.empty()) names.insert(WithoutAccess(item.text));
+            self(item.items, self);
+        }
+    };
+    for (const Menu& menu : MenuBar()) {
+        names.insert(WithoutAccess(menu.title));
+        collect(menu.items, collect);
+    }
+    for (const PanelButton& button : PanelButtons()) names.insert(std::string(button.text));
+    return names;
+}
+
+// The texts between „ and “.
+std::vector<std::string> Quoted(const std::string& text) {
+    std::vector<std::string> quoted;
+    for (std::size_t open = text.find("„"); open != std::string::npos; open = text.find("„", open + 1)) {
+        const std::size_t close = text.find("“", open);
+        if (close == std::string::npos) break;
+        quoted.push_back(text.substr(open + 3, close - open - 3));
+    }
+    return quoted;
+}
+
+// The README's table of keys names every key the menus give, and every name it quotes is one
+// the game shows.
+TEST(Menus, TheReadmeNamesEveryShortcutAndEntry) {
+    std::ifstream file(QUILLOT_SOURCE_DIR "/README.md");
+    ASSERT_TRUE(file) << "README.md";
+    const std::string readme((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t from = readme.find("## Playing from the keyboard");
+    ASSERT_NE(from, std::string::npos);
+    const std::string keysSection = readme.substr(from, readme.find("\n## ", from + 1) - from);
+    // A key stands between spaces, a table's bars, brackets or punctuation.
+    const auto names = [&](const std::string& key) {
+        const std::string_view before = " |(", after = " |,;)";
+        for (std::size_t at = keysSection.find(key); at != std::string::npos;
+             at = keysSection.find(key, at + 1)) {
+            const std::size_t end = at + key.size();
+            if (before.find(keysSection[at - 1]) != std::string_view::npos && end < keysSection.size() &&
+                after.find(keysSection[end]) != std::string_view::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto collect = [&](const std::vector<MenuItem>& items, const auto& self) -> void {
+        for (const MenuItem& item : items) {
+            self(item.items, self);
+            for (const std::string& key : item.keys) {
+                // The main Enter key (Return) is named with the keypad's.
+                if (key.find("Return") == std::string::npos) {
+                    EXPECT_TRUE(names(key)) << key;
+                }
+            }
+        }
+    };
+    for (const Menu& menu : MenuBar()) collect(menu.items, collect);
+    collect(ExtraShortcuts(), collect);
+    const std::set<std::string> quotable = QuotableNames();
+    for (const std::string& name : Quoted(readme)) EXPECT_TRUE(quotable.contains(name)) << name;
 }
 
 struct MessageCase {
@@ -594,46 +685,12 @@ TEST(Words, StatisticsSetGamesWonBySolutionStepsApart) {
               "Подредени редове: 2\n"
               "  без готовото решение: 1\n"
               "  с готовото решение: 1\n"
-              "Ходове в подредените редове: 3 (най-краткото решение: 2 хода)\n"
+              "Ходове в подредените редове: 3 (най-кратките решения: 2 хода)\n"
               "Подсказки: 0\n"
               "Стъпки от готовото решение: 1\n"
               "\n"
               "Най-добър резултат по брой бонбони, без готовото решение:\n"
               "  10 бонбона: 2 хода (най-краткото решение: 1 ход)");
-}
-
-}  // namespace
-
-namespace {
-
-// The names a text may quote: the menus' entries and titles, the panel's buttons, the
-// window's captions and the game's title.
-std::set<std::string> QuotableNames() {
-    std::set<std::string> names{std::string(words::UndoButton), std::string(words::CountCaption),
-                                std::string(words::SizeCaption), std::string(words::Title)};
-    const auto collect = [&](const std::vector<MenuItem>& items, const auto& self) -> void {
-        for (const MenuItem& item : items) {
-            if (!item.text.empty()) names.insert(WithoutAccess(item.text));
-            self(item.items, self);
-        }
-    };
-    for (const Menu& menu : MenuBar()) {
-        names.insert(WithoutAccess(menu.title));
-        collect(menu.items, collect);
-    }
-    for (const PanelButton& button : PanelButtons()) names.insert(std::string(button.text));
-    return names;
-}
-
-// The texts between „ and “.
-std::vector<std::string> Quoted(const std::string& text) {
-    std::vector<std::string> quoted;
-    for (std::size_t open = text.find("„"); open != std::string::npos; open = text.find("„", open + 1)) {
-        const std::size_t close = text.find("“", open);
-        if (close == std::string::npos) break;
-        quoted.push_back(text.substr(open + 3, close - open - 3));
-    }
-    return quoted;
 }
 
 }  // namespace
@@ -696,7 +753,7 @@ TEST(Words, TheRulesHelpOpensWithTheRulesOfPlay) {
 TEST(Screen, EachQuantityHasOneNameAndOneNumberEverywhere) {
     Started started(Row);
     GameScreen& screen = started.screen;
-    for (const std::string& action : {"hint", "button 0", "candy 2", "candy 5", "button 0",
+    for (const char* action : {"hint", "button 0", "candy 2", "candy 5", "button 0",
                                       "button 2", "restart", "redo", "step"}) {
         Act(screen, action);
     }
