@@ -195,28 +195,29 @@ const MenuItem* AnyEntry(Command command) {
     return EntryIn(ExtraShortcuts(), command);
 }
 
-// The keys of a command, written as on the keyboard and parted by commas; all or the first.
-std::optional<std::string> KeysWritten(std::string_view name, FrontEnd frontEnd, bool all) {
-    const std::optional<Command> command = CommandNamed(name);
-    const MenuItem* item = command ? AnyEntry(*command) : nullptr;
-    if (item == nullptr || KeysOf(*item, frontEnd).empty()) return std::nullopt;
-    std::string text;
-    for (const std::string& key : KeysOf(*item, frontEnd)) {
-        const std::string written = words::KeyName(key);
-        // The keypad's Enter and the main one are written alike.
-        if (text == written || text.ends_with(", " + written)) continue;
-        if (!text.empty()) text += ", ";
-        text += written;
-        if (!all) break;
-    }
-    return text;
+// The portable names of the keys a front end uses for the entry, the one shown first.
+const std::vector<std::string>& KeysOn(const MenuItem& item, FrontEnd) {
+    return item.keys;
+}
+
+// The first key of a command on a front end as the keyboard names it; empty for none.
+std::string FirstKey(Command command, FrontEnd frontEnd) {
+    const MenuItem* item = AnyEntry(command);
+    if (item == nullptr || KeysOn(*item, frontEnd).empty()) return {};
+    return words::KeyName(KeysOn(*item, frontEnd).front());
 }
 
 std::optional<std::string> Resolved(std::string_view kind, std::string_view name,
                                     FrontEnd frontEnd) {
     if (kind == "min" && name.empty()) return std::to_string(MinRowSize);
     if (kind == "max" && name.empty()) return std::to_string(MaxRowSize);
-    if (kind == "key" || kind == "keys") return KeysWritten(name, frontEnd, kind == "keys");
+    if (kind == "key" || kind == "withkey") {
+        const std::optional<Command> command = CommandNamed(name);
+        if (!command || AnyEntry(*command) == nullptr) return std::nullopt;
+        const std::string key = FirstKey(*command, frontEnd);
+        if (kind == "withkey") return key.empty() ? key : " (" + key + ")";
+        return key.empty() ? std::nullopt : std::optional(key);
+    }
     if (kind == "entry" || kind == "menu") {
         const std::optional<Command> command = CommandNamed(name);
         if (!command) return std::nullopt;
@@ -279,11 +280,26 @@ const Menu* MenuOf(Command command) {
     return nullptr;
 }
 
-const std::vector<std::string>& KeysOf(const MenuItem& item, FrontEnd) {
-    return item.keys;
+std::string KeysOf(Command command, FrontEnd frontEnd) {
+    const MenuItem* item = AnyEntry(command);
+    std::string text;
+    if (item == nullptr) return text;
+    for (const std::string& key : KeysOn(*item, frontEnd)) {
+        const std::string written = words::KeyName(key);
+        // The keypad's Enter and the main one are written alike.
+        if (text == written || text.ends_with(", " + written)) continue;
+        if (!text.empty()) text += ", ";
+        text += written;
+    }
+    return text;
 }
 
-std::string Filled(std::string_view text, FrontEnd frontEnd, std::vector<std::string>* unknown) {
+namespace {
+
+// One line of a text, filled in; empty when a mark of keys names a command the front end has
+// no key for, so that the line goes whole.
+std::optional<std::string> FilledLine(std::string_view text, FrontEnd frontEnd,
+                                      std::vector<std::string>* unknown) {
     std::string filled;
     filled.reserve(text.size());
     std::size_t done = 0;
@@ -301,9 +317,17 @@ std::string Filled(std::string_view text, FrontEnd frontEnd, std::vector<std::st
         if (kind == "desktop" || kind == "page") {
             const bool here = (kind == "page") == (frontEnd == FrontEnd::Page);
             // The other front end's words are checked too.
-            const std::string said = Filled(name, frontEnd, unknown);
-            if (here) filled += said;
+            const std::optional<std::string> said = FilledLine(name, frontEnd, unknown);
+            if (here && said) filled += *said;
             continue;
+        }
+        if (colon == std::string_view::npos) {
+            if (const std::optional<Command> command = CommandNamed(kind)) {
+                const std::string keys = KeysOf(*command, frontEnd);
+                if (keys.empty()) return std::nullopt;
+                filled += keys;
+                continue;
+            }
         }
         if (const std::optional<std::string> resolved = Resolved(kind, name, frontEnd)) {
             filled += *resolved;
@@ -313,6 +337,23 @@ std::string Filled(std::string_view text, FrontEnd frontEnd, std::vector<std::st
         if (unknown != nullptr) unknown->emplace_back(text.substr(open, close - open + 1));
     }
     filled += text.substr(done);
+    return filled;
+}
+
+}  // namespace
+
+std::string Filled(std::string_view text, FrontEnd frontEnd, std::vector<std::string>* unknown) {
+    std::string filled;
+    filled.reserve(text.size());
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (const std::optional<std::string> line =
+                FilledLine(text.substr(start, end - start), frontEnd, unknown)) {
+            filled += *line;
+            if (end < text.size()) filled += '\n';
+        }
+        start = end + 1;
+    }
     return filled;
 }
 
@@ -331,7 +372,7 @@ std::string Tooltip(Command command, FrontEnd frontEnd) {
     const MenuItem* item = EntryOf(command);
     if (item == nullptr) return {};
     std::string tip = WithoutAccess(item->text);
-    const std::vector<std::string>& keys = KeysOf(*item, frontEnd);
+    const std::vector<std::string>& keys = KeysOn(*item, frontEnd);
     if (!keys.empty()) tip += " (" + words::KeyName(keys.front()) + ")";
     return tip;
 }

@@ -69,16 +69,19 @@ std::string_view CommandName(Command command);
 // The menu entry that runs a command, and the menu that holds it; nullptr for none.
 const MenuItem* EntryOf(Command command);
 const Menu* MenuOf(Command command);
-// The shortcuts of an entry in a front end, as portable key names; the first is the one shown.
-const std::vector<std::string>& KeysOf(const MenuItem& item, FrontEnd frontEnd);
+// The keys of a command's menu entry or extra shortcut on a front end, as written on the
+// keyboard and joined by ", "; empty when that front end has none.
+std::string KeysOf(Command command, FrontEnd frontEnd);
 
-// A text with its names filled in from the menus' data, so that a renamed entry or key
-// renames them too: "{entry:Judge}" is the entry's words, "{menu:Judge}" the title of the menu
-// that holds it, "{key:Hint}" its first key and "{keys:Redo}" all of them as the keyboard
-// names them, "{button:Review}" a button of the result panel, "{control:Undo}" a control of the window ("Undo", "Count", "Size", "Left",
-// "Right"), "{min}" and "{max}" the row sizes; "{desktop:...}" and "{page:...}" hold what only
-// that front end says. A name that resolves to nothing stays as written and is added to
-// unknown, when given.
+// A text with its names filled in from the menus' data, so that a renamed entry or key renames
+// them too: "{Redo}" (a command's name) is its keys on the front end, as KeysOf writes them,
+// and a line with such a mark of no key goes whole; "{key:Hint}" is its first key, and
+// "{withkey:Hint}" that key as " (H)", or nothing on a front end without one; "{entry:Judge}"
+// is the entry's words and "{menu:Judge}" the title of the menu that holds it;
+// "{button:Review}" a button of the result panel; "{control:Undo}" a control of the window
+// ("Undo", "Count", "Size", "Left", "Right"); "{min}" and "{max}" the row sizes;
+// "{desktop:...}" and "{page:...}" hold what only that front end says. A name that resolves
+// to nothing stays as written and is added to unknown, when given.
 std::string Filled(std::string_view text, FrontEnd frontEnd,
                    std::vector<std::string>* unknown = nullptr);
 

@@ -81,9 +81,9 @@ inline constexpr std::string_view RedoneNothing =
     "Повторено е натискане на стрелка без двойка: редът не се промени.";
 inline constexpr std::string_view Restarted = "Редът е започнат отначало.";
 inline constexpr std::string_view RestartedWithRedo =
-    "Редът е започнат отначало. Ходовете се повтарят с „{entry:Redo}“ ({key:Redo}).";
+    "Редът е започнат отначало. Ходовете се повтарят с „{entry:Redo}“{withkey:Redo}.";
 inline constexpr std::string_view PutAside =
-    "Започнат е нов ред. Предишната игра се връща с „{entry:TakeBack}“ ({key:TakeBack}).";
+    "Започнат е нов ред. Предишната игра се връща с „{entry:TakeBack}“{withkey:TakeBack}.";
 inline constexpr std::string_view NoGameAside = "Няма игра за връщане.";
 inline constexpr std::string_view GameTakenBack = "Играта отпреди новия ред е върната.";
 inline constexpr std::string_view ZoomTooLarge = "По-голям мащаб не се побира на екрана.";

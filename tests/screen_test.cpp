@@ -725,7 +725,11 @@ TEST(Words, EveryNameInTheHelpAndTheMessagesIsTheMenusOwn) {
     EXPECT_EQ(Filled("{desktop:прозорец{key:Undo}}{page:страница}", FrontEnd::Page), "страница");
     EXPECT_EQ(Filled("{desktop:прозорец {key:Undo}}{page:страница}", FrontEnd::Desktop),
               "прозорец Ctrl+Z");
-    EXPECT_EQ(Filled("{keys:PickAtCursor}, {min}–{max}", FrontEnd::Desktop), "Ctrl+Enter, 10–26");
+    EXPECT_EQ(Filled("{PickAtCursor}, {min}–{max}", FrontEnd::Desktop), "Ctrl+Enter, 10–26");
+    // A line whose command has no key goes whole; a key in brackets goes alone.
+    EXPECT_EQ(Filled("{Statistics} – статистика\nостава", FrontEnd::Desktop), "остава");
+    EXPECT_EQ(Filled("„{entry:Statistics}“{withkey:Statistics}.", FrontEnd::Desktop), "„Статистика“.");
+    EXPECT_EQ(Filled("„{entry:Undo}“{withkey:Undo}.", FrontEnd::Desktop), "„Ход назад“ (Ctrl+Z).");
 }
 
 // The rules help opens with the rules of play as they are, then the story under its heading,
