@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -36,6 +37,7 @@ class WindowTest : public QObject {
     void controlsAreNamedAndColoured();
     void focusFollowsTheListedOrder();
     void layoutFitsTheFixedClientArea();
+    void captionsFitAtEveryZoomStep();
     void textsAreQuietAtStartUp();
     void picturesHaveTwoScales();
 };
@@ -313,6 +315,33 @@ void WindowTest::layoutFitsTheFixedClientArea() {
     QCOMPARE(rules->horizontalScrollBar()->maximum(), 0);
     QVERIFY(rules->verticalScrollBar()->isVisible());
     QVERIFY(rules->verticalScrollBar()->maximum() > 0);
+}
+
+// At every zoom step the captions, the undo button, the size list's entries and the count box
+// show their texts whole, in the style's measures at that step.
+void WindowTest::captionsFitAtEveryZoomStep() {
+    Dealer dealer(QStringLiteral("1011001001"));
+    Quillot window(dealer.Source());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto* list = Find<QListWidget>(window, QStringLiteral("List1_0"));
+    for (const int percent : quillot::geometry::ZoomSteps) {
+        window.SetZoom(percent);
+        QCOMPARE(window.Zoom(), percent);
+        const QString at = QStringLiteral(" at %1%").arg(percent);
+        for (const QLabel* title : window.centralWidget()->findChildren<QLabel*>(
+                 QRegularExpression(QStringLiteral("^Label2_")))) {
+            QVERIFY2(quillot::TextFits(*title, title->text()), qPrintable(title->objectName() + at));
+        }
+        const auto* undo = Find<QPushButton>(window, QStringLiteral("Command1_2"));
+        QVERIFY2(quillot::TextFits(*undo, undo->text()), qPrintable(at));
+        for (int n = quillot::MinRowSize; n <= quillot::MaxRowSize; ++n) {
+            QVERIFY2(quillot::TextFits(*list, QString::number(n)), qPrintable(QString::number(n) + at));
+        }
+        QVERIFY2(quillot::TextFits(*Find<QLineEdit>(window, QStringLiteral("Text2")),
+                                   QStringLiteral("32767")),
+                 qPrintable(at));
+    }
 }
 
 void WindowTest::textsAreQuietAtStartUp() {

@@ -344,8 +344,9 @@ void Quillot::ShowScreen() {
     auto* review = findChild<quillot::ReviewWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (zoom_->Percent() != screen_.Zoom()) {
         zoom_->Apply(screen_.Zoom(), label1_);
-        FitTexts();
         quillot::SetStyleZoom(screen_.Zoom());
+        // In the style's measures at the zoom.
+        FitTexts();
         result_->Refit();
         menus_->SetFont(font());
         help_->SetZoom(screen_.Zoom());
