@@ -549,6 +549,35 @@ TEST(Menus, TheReadmeNamesEveryShortcutAndEntry) {
     for (const std::string& name : Quoted(readme)) EXPECT_TRUE(quotable.contains(name)) << name;
 }
 
+// The teachers' note on the page names the page's own keys and entries.
+TEST(Menus, TheTeachersNoteNamesThePagesKeysAndEntries) {
+    std::ifstream file(QUILLOT_SOURCE_DIR "/web/README.teachers");
+    ASSERT_TRUE(file) << "web/README.teachers";
+    const std::string note((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::set<std::string> keys;
+    const auto collect = [&](const std::vector<MenuItem>& items, const auto& self) -> void {
+        for (const MenuItem& item : items) {
+            self(item.items, self);
+            std::string written = KeysOf(item.command, FrontEnd::Page);
+            for (std::size_t at; item.kind == MenuItem::Kind::Entry && !written.empty();
+                 written.erase(0, at == std::string::npos ? written.size() : at + 2)) {
+                at = written.find(", ");
+                keys.insert(written.substr(0, at));
+            }
+        }
+    };
+    for (const Menu& menu : MenuBar()) collect(menu.items, collect);
+    // Every "Ctrl+…" the note names, up to a space, a comma or a colon.
+    for (std::size_t at = note.find("Ctrl+"); at != std::string::npos; at = note.find("Ctrl+", at + 1)) {
+        std::size_t end = note.find_first_of(" ,:\n", at + 5);
+        if (end == at + 5) end = note.find_first_of(" ,:\n", end + 1);  // "Ctrl+," itself
+        const std::string key = note.substr(at, end - at);
+        EXPECT_TRUE(keys.contains(key)) << key;
+    }
+    const std::set<std::string> quotable = QuotableNames();
+    for (const std::string& name : Quoted(note)) EXPECT_TRUE(quotable.contains(name)) << name;
+}
+
 struct MessageCase {
     std::string text;
     std::string message;
