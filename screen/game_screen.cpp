@@ -20,10 +20,8 @@ std::uint64_t ClockSeed() {
 
 }  // namespace
 
-GameScreen::GameScreen(RandomSource random, FrontEnd frontEnd)
-    : random_(std::move(random)),
-      run_([this] { return random_ ? random_() : 0.0f; }),
-      frontEnd_(frontEnd) {}
+GameScreen::GameScreen(RandomSource random)
+    : random_(std::move(random)), run_([this] { return random_ ? random_() : 0.0f; }) {}
 
 void GameScreen::PrepareStartUp() {
     run_.PrepareStartUp();
@@ -118,7 +116,7 @@ void GameScreen::Deal(Difficulty difficulty) {
 void GameScreen::Started(Start start) {
     if (start == Start::Refused) return;
     Changed();
-    if (start == Start::GameAside) Say(words::PutAside(KeysOf(Command::TakeBack, frontEnd_)));
+    if (start == Start::GameAside) Say(words::PutAside);
 }
 
 bool GameScreen::TypeRow(std::string_view row) {
@@ -391,9 +389,11 @@ Effect GameScreen::Act(Command command, int value) {
             break;
         case Command::ZoomReset:
             SetZoom(100);
+            Say(words::Zoomed(zoom_));
             break;
         case Command::ZoomTo:
             SetZoom(value);
+            Say(words::Zoomed(zoom_));
             break;
         case Command::CandyNumbers:
             numbersShown_ = !numbersShown_;
@@ -461,12 +461,17 @@ PanelView GameScreen::Panel() const {
         return won;
     }
     PanelView panel{.buttons = {Command::Hint, Command::Restart}};
+    const std::vector<GameAction>& log = session.Log();
+    const bool moved = std::any_of(log.begin(), log.end(), [](const GameAction& action) {
+        return action.kind == ActionKind::Press && action.press.moved;
+    });
     if (!line_.empty()) {
         panel.text = line_;
     } else if (session.StartedSorted()) {
-        panel.text = session.Typed() ? words::TypedSorted : words::DealtSorted;
-    } else if (Game().History().size() == 1 && Game().RedoEntries().empty()) {
-        panel.text = words::HowToPlayLine;  // until the game's first press
+        panel.text = Filled(session.Typed() ? words::TypedSorted : words::DealtSorted, frontEnd_);
+    } else {
+        // How to play until the game's first press that moved a pair; what to do after it.
+        panel.text = Filled(moved ? words::WhatToDoLine : words::HowToPlayLine, frontEnd_);
     }
     return panel;
 }

@@ -62,9 +62,8 @@ struct Room {
 
 class GameScreen {
   public:
-    // random deals the rows; without one, start-up seeds a generator from the clock. The front
-    // end decides the keys the lines name and whether Quit is offered (not on the page).
-    explicit GameScreen(RandomSource random = {}, FrontEnd frontEnd = FrontEnd::Desktop);
+    // random deals the rows; without one, start-up seeds a generator from the clock.
+    explicit GameScreen(RandomSource random = {});
 
     // Start-up, before the size list's first entry is chosen and after it.
     void PrepareStartUp();
@@ -83,6 +82,8 @@ class GameScreen {
     // A typed row, confirmed: a new game on it, or false and nothing changed.
     bool TypeRow(std::string_view row);
     void SetRoom(Room room) { room_ = room; }
+    // The front end whose keys the lines and the panel name; the desktop's until set.
+    void SetFrontEnd(FrontEnd frontEnd) { frontEnd_ = frontEnd; }
 
     const GameRun& Play() const { return run_; }
     const GameSession& Session() const { return run_.Session(); }
@@ -144,7 +145,7 @@ class GameScreen {
     // Says so when the solver cannot answer for the row on show at once (only the web page's
     // solver ever makes one wait).
     bool SolverWaits();
-    void Say(std::string_view line) { line_ = line; }
+    void Say(std::string_view line) { line_ = Filled(line, frontEnd_); }
     // Holds the action running now until the solver can answer, and says so.
     void Hold();
     // Whether a press, an undo, a redo or a restart must wait for the solver to answer for the
@@ -169,8 +170,8 @@ class GameScreen {
     void SetZoom(int percent);
 
     RandomSource random_;
+    FrontEnd frontEnd_ = FrontEnd::Desktop;
     GameRun run_;
-    FrontEnd frontEnd_;
     std::string line_;
     int zoom_ = 100;
     Room room_;

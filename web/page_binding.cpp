@@ -94,9 +94,9 @@ void WriteStates(JsonWriter& json, const GameScreen& screen, const std::vector<M
 
 // Start-up, as the window's: the size list's first entry chosen deals the first row.
 void Start(double seed) {
-    Current() = std::make_unique<GameScreen>(SeededRandom(static_cast<std::uint64_t>(seed)),
-                                             FrontEnd::Page);
+    Current() = std::make_unique<GameScreen>(SeededRandom(static_cast<std::uint64_t>(seed)));
     GameScreen& screen = Screen();
+    screen.SetFrontEnd(FrontEnd::Page);
     screen.PrepareStartUp();
     screen.ChooseSize(MinRowSize);
     screen.FinishStartUp();
@@ -387,8 +387,12 @@ std::string Words() {
     json.Field("RowDialogTitle", words::RowDialogTitle).Field("RowPrompt", words::RowPrompt());
     json.Field("RowBox", words::RowBox).Field("RowExample", words::RowExample);
     json.Field("RowConfirm", words::RowConfirm);
-    json.Field("RulesStory", words::RulesStory()).Field("HowToPlay", WithKeys(words::HowToPlay(), FrontEnd::Page));
-    json.Field("HowTheSolverWorks", words::HowTheSolverWorks());
+    std::string rules;
+    for (const std::string& section : RulesHelp(FrontEnd::Page)) {
+        rules += (rules.empty() ? "" : "\n\n") + section;
+    }
+    json.Field("RulesStory", words::RulesStory()).Field("RulesHelp", rules);
+    json.Field("HowTheSolverWorks", SolverHelp(FrontEnd::Page));
     json.Field("RulesTitle", words::RulesTitle).Field("SolverTitle", words::SolverTitle);
     json.Field("AboutTitle", words::AboutTitle);
     json.Field("AboutVersion", words::AboutVersion(QUILLOT_VERSION));

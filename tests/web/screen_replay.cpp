@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: screen_replay SEED < actions\n";
         return 2;
     }
-    quillot::GameScreen screen(quillot::SeededRandom(std::strtoull(argv[1], nullptr, 10)),
-                               quillot::FrontEnd::Page);
+    quillot::GameScreen screen(quillot::SeededRandom(std::strtoull(argv[1], nullptr, 10)));
+    screen.SetFrontEnd(quillot::FrontEnd::Page);
     screen.PrepareStartUp();
     screen.ChooseSize(quillot::MinRowSize);
     screen.FinishStartUp();
