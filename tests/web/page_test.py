@@ -304,6 +304,8 @@ class PageTest(unittest.TestCase):
             self.assertEqual(p.d.execute_script(
                 "return document.getElementById('RowText').selectionStart"), start, ascii(text))
             p.el("RowCancel").click()
+        if ENGINE == "firefox":
+            return  # Firefox gives a script's own paste event no text
         # A pair split by the reader's pieces, in a paste too long for the box.
         p.chord(Keys.CONTROL, "e")
         p.d.execute_script("""
@@ -441,7 +443,7 @@ class PageTest(unittest.TestCase):
                  ("r", "KeyR", True, False, "menu", "GameMenu"),
                  ("и", "KeyI", True, False, "menu", "GameMenu"),
                  ("с", "KeyI", True, False, "menu", "CoachMenu"),
-                 ("л", "Period", True, False, "line", "Решението:"),
+                 ("л", "Period", True, False, "line", "Стъпка от решението:"),
                  ("з", "KeyZ", False, True, "line", "Няма ход за връщане.")]
         for key, code, alt, ctrl, what, expected in cases:
             open_page(p.d, PAGE, seed=7)
