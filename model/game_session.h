@@ -125,6 +125,9 @@ class GameSession {
     // One step of a shortest solution: its pair picked as two clicks would pick it, then sent
     // as the arrow button would send it, and counted as help. The move is the history's last.
     Outcome StepForward();
+    // A press of the given pair with the help a handed-in game says it had, as two clicks on it
+    // and the arrow button make it; a hint counts as given, a step as shown.
+    Outcome Replay(Move move, HelpKind help);
     // The step back: an undo.
     Outcome StepBack() { return Undo(); }
 
