@@ -118,6 +118,14 @@ std::string GameLine(const GameSession& session) {
     return line;
 }
 
+std::optional<std::string> GameLineRow(std::string_view text) {
+    std::size_t at = 0;
+    if (text.size() > MaxGameLineLength || NextWord(text, at) != GameLineHead) return std::nullopt;
+    RowCodeEntry code = ReadRowCode(NextWord(text, at));
+    if (code.error != RowCodeError::None) return std::nullopt;
+    return std::move(code.row);
+}
+
 GameLineEntry ReadGameLine(std::string_view text) {
     GameLineEntry entry;
     if (text.size() > MaxGameLineLength) {
@@ -137,7 +145,7 @@ GameLineEntry ReadGameLine(std::string_view text) {
     const RowCodeEntry code = ReadRowCode(NextWord(text, at));
     if (code.error != RowCodeError::None) {
         entry.error = GameLineError::BadCode;
-        entry.codeError = code.error;
+        entry.code = code;
         return entry;
     }
     const std::string_view count = NextWord(text, at);

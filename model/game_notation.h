@@ -33,7 +33,7 @@ enum class GameLineError {
     Empty,      // nothing but white space
     TooLong,    // more than MaxGameLineLength bytes
     Foreign,    // does not begin with GameLineHead: no game of this program
-    BadCode,    // the row's code is wrong: codeError says how
+    BadCode,    // the row's code is wrong: code says how
     BadCount,   // the number of actions and its colon are missing or unreadable
     BadAction,  // action `action` (from 1) is no action of the notation
     Impossible, // action `action` could not be made in the game as it stood
@@ -43,13 +43,17 @@ enum class GameLineError {
 
 struct GameLineEntry {
     GameLineError error = GameLineError::None;
-    RowCodeError codeError = RowCodeError::None;
+    RowCodeEntry code = {};  // BadCode: what is wrong with the code
     std::size_t action = 0;  // BadAction and Impossible: which one, from 1
     std::string token;       // BadAction and Impossible: its text, at most a few bytes
     std::size_t count = 0;   // the actions the line says it holds
     // The game replayed, when error is None.
     std::optional<GameSession> session;
 };
+
+// The row a line's code names, read without its actions; empty when the head or the code is
+// wrong. Replaying the actions asks the solver about that row's length and weight.
+std::optional<std::string> GameLineRow(std::string_view text);
 
 // Reads a line written by GameLine, with any white space around it and between its actions.
 // Linear in the line's length; a line that fails changes nothing anywhere.

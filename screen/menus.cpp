@@ -88,6 +88,15 @@ std::vector<Menu> Build() {
                  Toggle(Command::ShowDistance, "Показвайте &разстоянието до подреждане"),
              }},
         Menu{"ZoomMenu", "&Мащаб", ZoomEntries()},
+        Menu{"LessonMenu", "&Урок",
+             {
+                 Entry(Command::ShowCode, "Покажете &кода на реда", {"K"}),
+                 Entry(Command::CopyGame, "Копирайте &играта"),
+                 Entry(Command::OpenGame, "&Отворете игра…", {"Ctrl+O"}),
+                 Separator(),
+                 Entry(Command::Worksheet, "&Работен лист…", {"Ctrl+P"}),
+                 Entry(Command::Presentation, "&Презентация", {"F5"}),
+             }},
         Menu{"HelpMenu", "&Помощ",
              {
                  Entry(Command::Rules, "&Правила", {"F1"}),
@@ -107,6 +116,15 @@ const std::vector<Menu>& MenuBar() {
 const std::vector<MenuItem>& ExtraShortcuts() {
     static const std::vector<MenuItem> extra{Entry(Command::OpenMenu, "Меню", {"F10"})};
     return extra;
+}
+
+const std::vector<MenuItem>& PresentationKeys() {
+    static const std::vector<MenuItem> keys{
+        Entry(Command::StepForward, "Решението: стъпка напред", {"Right", "Space", "PgDown"}),
+        Entry(Command::StepBack, "Решението: стъпка назад", {"Left", "Backspace", "PgUp"}),
+        Entry(Command::Presentation, "Изход от презентацията", {"Escape"}),
+    };
+    return keys;
 }
 
 std::span<const PanelButton> PanelButtons() {

@@ -143,7 +143,7 @@ TEST(GameNotation, BadLinesAreRefusedWithTheirReason) {
         EXPECT_EQ(entry.action, c.action) << c.name;
         EXPECT_FALSE(entry.session) << c.name;
     }
-    EXPECT_EQ(ReadGameLine("quillot " + wrongCheck + " 0:").codeError, RowCodeError::Check);
+    EXPECT_EQ(ReadGameLine("quillot " + wrongCheck + " 0:").code.error, RowCodeError::Check);
     auto won = SessionOn("1011001001");
     Play(*won, {"s", "s", "s"});
     std::string line = GameLine(*won);

@@ -646,7 +646,7 @@ void MenusTest::menusAreNamedAndKeysDistinct() {
             keys << action->shortcuts();
         }
     }
-    QCOMPARE(titles, (QStringList{"Игра", "Ходове", "Съвети", "Мащаб", "Помощ"}));
+    QCOMPARE(titles, (QStringList{"Игра", "Ходове", "Съвети", "Мащаб", "Урок", "Помощ"}));
     for (const char* required :
          {"Нов ред", "Започнете отначало", "Ход назад", "Ход напред", "Подсказка", "Въведете ред…",
           "Копирайте реда", "Изход", "Правила", "За играта", "Нов ред по трудност",

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -331,6 +332,8 @@ TEST(Menus, EachMenuHoldsOneKindOfCommand) {
                                            C::Judge, C::ShowDistance}));
     EXPECT_EQ(held["ZoomMenu"], (std::set{C::ZoomIn, C::ZoomOut, C::ZoomReset, C::CandyNumbers,
                                           C::ZoomTo}));
+    EXPECT_EQ(held["LessonMenu"], (std::set{C::ShowCode, C::CopyGame, C::OpenGame, C::Worksheet,
+                                            C::Presentation}));
     EXPECT_EQ(held["HelpMenu"], (std::set{C::Rules, C::SolverPage, C::About}));
     for (const auto& [menu, commands] : held) EXPECT_LE(commands.size(), 10u) << menu;
 }
@@ -364,16 +367,43 @@ TEST(Screen, CandyNumbersStandUnderTheirCandies) {
     EXPECT_FALSE(screen.NumbersShown());
 }
 
-// A solution step marks the pair it moved, at the end it went to, until the game changes.
-TEST(Screen, ASolutionStepMarksItsPair) {
-    Started started(Row);
-    GameScreen& screen = started.screen;
-    screen.Run(Command::StepForward);  // candies 2 and 3 to the left
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(screen.Candy(i).stepMoved, i < 2) << i;
-    screen.Run(Command::ZoomTo, 125);  // the game did not change
-    EXPECT_TRUE(screen.Candy(0).stepMoved);
-    screen.ClickCandy(5);
-    for (int i = 0; i < 10; ++i) EXPECT_FALSE(screen.Candy(i).stepMoved) << i;
+// Every press that moved a pair marks it where it arrived, until the next action; a solution
+// step is one of them. The candies marked, or none, after each action on Row.
+TEST(Screen, TheLastMoveMarksItsPair) {
+    struct Case {
+        const char* name;
+        std::function<void(GameScreen&)> act;
+        int first;  // the left candy marked, -1 for none
+    };
+    const auto press = [](int a, Command command) {
+        return [a, command](GameScreen& screen) {
+            screen.ClickCandy(a);
+            screen.ClickCandy(a + 1);
+            screen.Run(command);
+        };
+    };
+    const Case cases[] = {
+        {"a solution step", [](GameScreen& s) { s.Run(Command::StepForward); }, 0},
+        {"a pair to the left", press(4, Command::Left), 0},
+        {"a pair to the right", press(4, Command::Right), 8},
+        {"an arrow button", [](GameScreen& s) { s.ClickCandy(2); s.ClickCandy(3); s.ClickButton(1); }, 8},
+        {"a redo", [&](GameScreen& s) { press(4, Command::Right)(s); s.Run(Command::Undo); s.Run(Command::Redo); }, 8},
+        {"a press with no pair", [](GameScreen& s) { s.ClickCandy(2); s.ClickCandy(5); s.Run(Command::Left); }, -1},
+        {"an undo", [&](GameScreen& s) { press(4, Command::Right)(s); s.Run(Command::Undo); }, -1},
+        {"a restart", [&](GameScreen& s) { press(4, Command::Right)(s); s.Run(Command::Restart); }, -1},
+        {"a click after the press", [&](GameScreen& s) { press(4, Command::Right)(s); s.ClickCandy(5); }, -1},
+        {"a hint after the press", [&](GameScreen& s) { press(4, Command::Left)(s); s.Run(Command::Hint); }, -1},
+        {"a zoom after the step", [](GameScreen& s) { s.Run(Command::StepForward); s.Run(Command::ZoomTo, 125); }, 0},
+    };
+    for (const Case& c : cases) {
+        Started started(Row);
+        GameScreen& screen = started.screen;
+        c.act(screen);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(screen.Candy(i).lastMoved, c.first >= 0 && (i == c.first || i == c.first + 1))
+                << c.name << " " << i;
+        }
+    }
 }
 
 // How to play names every shortcut of the menus, as the keys are written on the keyboard.

@@ -46,7 +46,7 @@ function drawCandy(element, candy) {
   }
   element.lastChild.hidden = !candy.picked;
   element.classList.toggle("cursor", candy.cursor);
-  element.classList.toggle("step", candy.stepMoved);
+  element.classList.toggle("step", candy.lastMoved);
   setAttr(element, "aria-label", candy.name);
   setAttr(element, "aria-description", candy.description);
 }

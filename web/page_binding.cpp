@@ -156,7 +156,7 @@ std::string View() {
         json.Begin().Field("digit", std::string(1, candy.digit)).Key("face");
         Write(json, candy.face);
         json.Field("picked", candy.picked).Field("cursor", candy.underCursor);
-        json.Field("stepMoved", candy.stepMoved).Key("rect");
+        json.Field("lastMoved", candy.lastMoved).Key("rect");
         Write(json, candy.rect);
         json.Field("name", words::CandyName(i, candy.digit));
         json.Field("description",
