@@ -391,8 +391,8 @@ bool GameScreen::OpenGame(std::string_view line) {
         Say(words::GameLineMessage(entry));
         return false;
     }
-    handedIn_ = ReviewOf(*entry.session);
-    handedInCode_ = RowCode(handedIn_.start.Digits());
+    handedIn_ = std::move(entry.session);
+    handedInCode_ = RowCode(handedIn_->Game().History().front().row);
     return true;
 }
 

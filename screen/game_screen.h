@@ -86,7 +86,7 @@ class GameScreen {
     // A typed row, confirmed: a new game on it, or false and nothing changed.
     bool TypeRow(std::string_view row);
     void SetRoom(Room room) { room_ = room; }
-    // A game's line pasted in: true with HandedIn() its review, or false with the reason said
+    // A game's line pasted in: true with HandedIn() its game, or false with the reason said
     // and nothing changed.
     bool OpenGame(std::string_view line);
     // A worksheet for a class, dealt with the screen's generator; empty (and the reason said)
@@ -121,8 +121,8 @@ class GameScreen {
     std::string StartCode() const;
     // The game as one line of text, as "copy the game" puts it on the clipboard.
     std::string GameText() const;
-    // The review of the game opened last from its line, and that game's row code.
-    const GameReview& HandedIn() const { return handedIn_; }
+    // The game opened last from its line, for its review, and its row code.
+    const GameSession* HandedIn() const { return handedIn_ ? &*handedIn_ : nullptr; }
     const std::string& HandedInCode() const { return handedInCode_; }
     // The presentation view: full screen, the story folded away, the solution by steps.
     bool Presenting() const { return presenting_; }
@@ -174,7 +174,7 @@ class GameScreen {
     std::optional<DealWeight> dealWeight_;
     // The pair the last press moved, until the next action.
     std::optional<Move> lastMove_;
-    GameReview handedIn_;
+    std::optional<GameSession> handedIn_;
     std::string handedInCode_;
     bool presenting_ = false;
 };

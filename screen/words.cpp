@@ -365,7 +365,7 @@ std::string StatisticsText(const Statistics& stats) {
 
 std::string RowPrompt() {
     return Join({"&Ред от ", Number(MinRowSize), " до ", Number(MaxRowSize),
-                 " цифри 0 и 1, може с интервали между тях:"});
+                 " цифри 0 и 1, може с интервали между тях, или кодът на реда:"});
 }
 
 namespace {

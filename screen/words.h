@@ -142,7 +142,7 @@ std::string StatisticsText(const Statistics& stats);
 inline constexpr std::string_view RowDialogTitle = "Въведете ред";
 std::string RowPrompt();
 inline constexpr std::string_view RowBox = "Ред";
-inline constexpr std::string_view RowExample = "например 1011001001";
+inline constexpr std::string_view RowExample = "например 1011001001 или 522-707-1577";
 inline constexpr std::string_view RowConfirm = "Започнете";
 // What is wrong with a typed row; empty for a good row.
 std::string RowEntryMessage(const RowEntry& entry);

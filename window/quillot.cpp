@@ -17,6 +17,8 @@
 #include "application.h"
 #include "candy_label.h"
 #include "candy_numbers.h"
+#include "code_window.h"
+#include "game_line_dialog.h"
 #include "game_menus.h"
 #include "help_windows.h"
 #include "pictures.h"
@@ -30,6 +32,7 @@
 #include "status_fields.h"
 #include "window_zoom.h"
 #include "words.h"
+#include "worksheet_dialog.h"
 
 using quillot::geometry::PlaceOf;
 using quillot::Words;
@@ -307,7 +310,51 @@ void Quillot::Do(quillot::Effect effect) {
         case Effect::Quit:
             close();
             return;
+        case Effect::ShowCode:
+            quillot::ShowCode(this, screen_.StartCode());
+            return;
+        case Effect::CopyGame:
+            QGuiApplication::clipboard()->setText(QString::fromStdString(screen_.GameText()));
+            return;
+        case Effect::OpenGameDialog:
+            OpenGameLine();
+            return;
+        case Effect::OpenWorksheet:
+            OpenWorksheet();
+            return;
+        case Effect::Presentation:
+            ShowPresentation();
+            return;
     }
+}
+
+void Quillot::OpenGameLine() {
+    auto* dialog = new quillot::GameLineDialog(this, [this](const QString& line) {
+        if (!OpenGame(line.toStdString())) return std::optional<QString>(Words(screen_.Line()));
+        return std::optional<QString>();
+    });
+    dialog->setFont(font());
+    dialog->open();
+}
+
+bool Quillot::OpenGame(const std::string& line) {
+    const bool opened = screen_.OpenGame(line);
+    ShowScreen();
+    if (opened && screen_.HandedIn() != nullptr) {
+        quillot::ShowHandedIn(this, *screen_.HandedIn(), screen_.HandedInCode(), screen_.Zoom());
+    }
+    return opened;
+}
+
+void Quillot::OpenWorksheet() {
+    auto* dialog = new quillot::WorksheetDialog(
+        this, screen_.ChosenSize(), [this](int size, quillot::Difficulty difficulty, int count) {
+            auto sheet = screen_.MakeSheet(size, difficulty, count);
+            ShowScreen();
+            return sheet;
+        });
+    dialog->setFont(font());
+    dialog->open();
 }
 
 void Quillot::OpenRowEntry() {
@@ -329,7 +376,8 @@ void Quillot::ShowRowLength() {
 }
 
 void Quillot::ShowScreen() {
-    auto* review = findChild<quillot::ReviewWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* review =
+        findChild<quillot::ReviewWindow*>(QStringLiteral("Review"), Qt::FindDirectChildrenOnly);
     if (zoom_->Percent() != screen_.Zoom()) {
         zoom_->Apply(screen_.Zoom(), label1_);
         quillot::SetStyleZoom(screen_.Zoom());
@@ -364,4 +412,9 @@ void Quillot::ShowScreen() {
     result_->Show(screen_.Panel());
     // An open review follows the game.
     if (review != nullptr && review->isVisible()) review->Refresh();
+}
+
+void Quillot::ShowPresentation() {
+    text1_->setVisible(!screen_.Presenting());
+    screen_.Presenting() ? showFullScreen() : showNormal();
 }

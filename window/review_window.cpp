@@ -186,7 +186,8 @@ void ReviewWindow::ChooseStep(int step) {
 }
 
 void ReviewWindow::ShowSummary() {
-    summary_->setText(Words(words::ReviewSummary(review_)));
+    summary_->setText(Words(words::ReviewSummary(review_) + "\n" +
+                            words::CodeLine(RowCode(review_.RowAt(0)))));
 }
 
 void ReviewWindow::ShowRow() {
@@ -244,13 +245,28 @@ void ReviewWindow::showEvent(QShowEvent* event) {
 
 ReviewWindow* ShowReview(QWidget* parent, const GameSession& session, int zoom) {
     ReviewWindow* review =
-        parent != nullptr ? parent->findChild<ReviewWindow*>(QString(), Qt::FindDirectChildrenOnly)
+        parent != nullptr ? parent->findChild<ReviewWindow*>(QStringLiteral("Review"),
+                                                             Qt::FindDirectChildrenOnly)
                           : nullptr;
     if (review == nullptr) {
         review = new ReviewWindow(session, parent);
     } else {
         review->Refresh();
     }
+    if (review->Zoom() != zoom) review->SetZoom(zoom);
+    review->show();
+    review->raise();
+    review->activateWindow();
+    return review;
+}
+
+ReviewWindow* ShowHandedIn(QWidget* parent, const GameSession& session, const std::string& code,
+                           int zoom) {
+    const QString name = QStringLiteral("HandedInReview");
+    delete parent->findChild<ReviewWindow*>(name, Qt::FindDirectChildrenOnly);
+    auto* review = new ReviewWindow(session, parent);
+    review->setObjectName(name);
+    review->setWindowTitle(Words(words::HandedInTitle(code)));
     if (review->Zoom() != zoom) review->SetZoom(zoom);
     review->show();
     review->raise();
