@@ -141,15 +141,18 @@ RowCodeEntry ReadRowCode(std::string_view text) {
 }
 
 bool LooksLikeRowCode(std::string_view text) {
-    bool code = false;
+    bool dash = false;
+    int others = 0;  // digits 2 to 9
     for (const char c : text) {
-        if (c == '-' || (c >= '2' && c <= '9')) {
-            code = true;
+        if (c == '-') {
+            dash = true;
+        } else if (c >= '2' && c <= '9') {
+            ++others;
         } else if (c != '0' && c != '1' && !IsSeparator(c)) {
             return false;
         }
     }
-    return code;
+    return dash || others >= 2;
 }
 
 }  // namespace quillot

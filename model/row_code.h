@@ -36,8 +36,10 @@ struct RowCodeEntry {
 // Reads a typed code: its digits with any dashes and white space between them.
 RowCodeEntry ReadRowCode(std::string_view text);
 
-// Whether a typed text is meant as a code rather than as the row's own digits: it holds a
-// dash or a digit 2 to 9 and nothing but digits, dashes and white space.
+// Whether a typed text is meant as a code rather than as the row's own digits: nothing but
+// digits, dashes and white space, with a dash or at least two digits 2 to 9. A row with one
+// digit typed wrong stays a row, whose message names that digit; a code without dashes has
+// fewer than two such digits once in a quarter of a million.
 bool LooksLikeRowCode(std::string_view text);
 
 // The check digit that makes the digits' check hold; and whether the check holds for digits

@@ -141,8 +141,8 @@ void LessonTest::codeIsShownLarge() {
     QVERIFY(panelCode->isVisible());
     QCOMPARE(panelCode->text(), Words(words::CodeLine(quillot::RowCode(Row))));
     window.Run(Command::Review);
-    auto* summary = window.findChild<QLabel*>(QStringLiteral("ReviewSummary"));
-    QVERIFY(summary->text().contains(QString::fromStdString(quillot::RowCode(Row))));
+    auto* reviewCode = window.findChild<QLabel*>(QStringLiteral("ReviewCode"));
+    QCOMPARE(reviewCode->text(), Words(words::CodeLine(quillot::RowCode(Row))));
 }
 
 void LessonTest::copiedGameOpensInAnotherWindowsReview() {

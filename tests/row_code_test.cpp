@@ -132,6 +132,8 @@ TEST(RowCode, TellsACodeFromARowTyped) {
     EXPECT_FALSE(LooksLikeRowCode("1011001001"));
     EXPECT_FALSE(LooksLikeRowCode("10 11 00 10 01"));
     EXPECT_FALSE(LooksLikeRowCode("10110x1001"));  // a bad row, said as a row's
+    EXPECT_FALSE(LooksLikeRowCode("1011021001"));  // a row with one digit typed wrong
+    EXPECT_TRUE(LooksLikeRowCode("1011021031"));
     EXPECT_FALSE(LooksLikeRowCode(""));
 }
 

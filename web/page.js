@@ -115,7 +115,7 @@ function draw() {
 
   drawPanel(view.panel);
   drawStates(view.states);
-  if (byId("Review").open) drawReview(false);
+  if (byId("Review").open && !reviewHandedIn) drawReview(false);
   shown = view;
   return view;
 }
@@ -143,6 +143,7 @@ function drawPanel(panel) {
   const headline = byId("ResultHeadline");
   setText(headline, panel.headline);
   headline.hidden = panel.headline === "";
+  setText(byId("ResultCode"), panel.code);
   setText(text, panel.text);
   const name = panel.whole === "" ? words.Result : panel.whole;
   setAttr(text, "aria-label", name);
@@ -219,6 +220,11 @@ function doEffect(effect) {
     case "OpenAbout": return openText(words.AboutTitle, words.AboutVersion + "\n\n" + words.AboutText);
     case "OpenMenu": return showMenu(0, true);
     case "Quit": return window.close();
+    case "ShowCode": return openCode();
+    case "CopyGame": return copyText(game.gameText());
+    case "OpenGameDialog": return openGameDialog();
+    case "OpenWorksheet": return openWorksheetDialog();
+    case "Presentation": return showPresentation();
     default: return undefined;
   }
 }
@@ -252,9 +258,10 @@ let workerUrl = null;
 // The parts made before any other: the one a deal by difficulty waits for and the row's own.
 let urgent = [];
 
-function wantParts(view) {
+// force: asked again for the parts an opened game or a worksheet waits for.
+function wantParts(view, force = false) {
   const key = view.row + ":" + view.waitsFor;
-  if (key === shown.partsFor) return;
+  if (key === shown.partsFor && !force) return;
   shown.partsFor = key;
   const n = view.row.length;
   const ones = [...view.row].filter((d) => d === "1").length;
@@ -550,6 +557,7 @@ function textBoxHasSelection(element) {
 
 function onKey(event) {
   if (document.querySelector("dialog[open]:modal")) return;
+  if (shown.presenting && openMenu < 0 && presentationKey(event)) return;
   if (openMenu >= 0) {
     menuKey(event);
     return;
@@ -669,7 +677,11 @@ function setUpRowDialog() {
 let review = null;
 let chosenStep = -1;
 
-function openReview() {
+// The review shows the game on show, or the game opened last from its line.
+let reviewHandedIn = false;
+
+function openReview(handedIn = false) {
+  reviewHandedIn = handedIn;
   const dialog = byId("Review");
   const wasOpen = dialog.open;
   if (!wasOpen) dialog.show();
@@ -679,11 +691,14 @@ function openReview() {
 
 function drawReview(fresh) {
   const before = review;
-  review = JSON.parse(game.review());
+  review = JSON.parse(game.review(reviewHandedIn));
   const last = review.distances.length - 1;
   const newGame = fresh || !before || before.startRow !== review.startRow;
   const atEnd = before && chosenStep === before.distances.length - 1;
   setText(byId("ReviewSummary"), review.summary);
+  setText(byId("ReviewCode"), review.code);
+  setText(byId("ReviewTitle"), review.title);
+  byId("Review").setAttribute("aria-label", review.title);
   // The list draws only the rows in sight, so that a game of thousands of presses opens as fast
   // as a short one.
   byId("ReviewSpacer").style.height = review.distances.length * ReviewRowHeight + "px";
@@ -886,6 +901,201 @@ function openText(title, text) {
   byId("TextDialogClose").focus();
 }
 
+// ---- A lesson: the row's code, a game handed in, the worksheet, the presentation ----------------
+
+function openCode() {
+  const dialog = byId("CodeWindow");
+  setText(byId("CodeText"), shown.startCode);
+  byId("CodeText").setAttribute("aria-label", words.CodeCaption + ": " + shown.startCode);
+  if (!dialog.open) dialog.show();
+  byId("CodeClose").focus();
+}
+
+function showLineMessage(message) {
+  const box = byId("GameLineMessage");
+  box.textContent = message;
+  box.hidden = message === "";
+}
+
+function openGameDialog() {
+  byId("GameLineBox").value = "";
+  showLineMessage("");
+  byId("OpenGameDialog").showModal();
+  byId("GameLineBox").focus();
+}
+
+// Opens the pasted line's review, or says what is wrong with it; waits for the solver's part.
+function openGameLine() {
+  const refused = game.openGame(byId("GameLineBox").value);
+  if (refused === "Wait") {
+    showLineMessage(words.SolverNotReady);
+    wantParts(shown, true);
+    pending = openGameLine;
+    return;
+  }
+  pending = null;
+  showLineMessage(refused);
+  if (refused !== "") return;
+  byId("OpenGameDialog").close();
+  openReview(true);
+}
+
+function openWorksheetDialog() {
+  byId("WorksheetSize").value = String(shown.size);
+  showSheetMessage("");
+  byId("WorksheetDialog").showModal();
+  byId("WorksheetSize").focus();
+}
+
+function showSheetMessage(message) {
+  const box = byId("WorksheetMessage");
+  box.textContent = message;
+  box.hidden = message === "";
+}
+
+// Lays the screen's description of a worksheet out in millimetres, a page to a sheet of paper.
+function layOutWorksheet(sheet) {
+  const out = byId("Worksheet");
+  out.replaceChildren();
+  const mm = (v) => v + "mm";
+  for (const items of sheet.pages) {
+    const page = document.createElement("div");
+    page.className = "sheet-page";
+    page.style.width = mm(sheet.width);
+    page.style.height = mm(sheet.height);
+    for (const item of items) {
+      const element = document.createElement("div");
+      element.className = ["sheet-text", "sheet-candy", "sheet-rule"][item.kind];
+      const [left, top, width, height] = item.box;
+      Object.assign(element.style, { left: mm(left), top: mm(top), width: mm(width), height: mm(height) });
+      if (item.kind !== 2) {
+        element.textContent = item.text;
+        element.style.fontSize = item.points + "pt";
+        element.style.fontWeight = item.bold ? "bold" : "normal";
+        element.style.color = `rgb(${item.ink.join(",")})`;
+        if (item.centred) element.classList.add("centred");
+      }
+      if (item.kind === 1) element.style.background = `rgb(${item.face.join(",")})`;
+      page.append(element);
+    }
+    out.append(page);
+  }
+}
+
+// Makes the worksheet the dialog asks for and prints it through the browser's print.
+function makeWorksheet(print = true) {
+  const text = game.worksheet(Number(byId("WorksheetSize").value),
+                              Number(byId("WorksheetDifficulty").value),
+                              Number(byId("WorksheetCount").value));
+  if (text === "") {
+    showSheetMessage(words.SolverNotReady);
+    wantParts(shown, true);
+    pending = () => makeWorksheet(print);
+    return false;
+  }
+  pending = null;
+  showSheetMessage("");
+  layOutWorksheet(JSON.parse(text));
+  byId("WorksheetDialog").close();
+  document.body.classList.add("printing-sheet");
+  if (print) window.print();
+  return true;
+}
+
+// Full screen with the story folded away at the largest zoom that fits, or back as it was.
+function showPresentation() {
+  document.body.classList.toggle("presenting", shown.presenting);
+  const full = document.fullscreenElement !== null;
+  if (shown.presenting && !full && document.documentElement.requestFullscreen) {
+    document.documentElement.requestFullscreen().catch(() => {});
+  } else if (!shown.presenting && full) {
+    document.exitFullscreen().catch(() => {});
+  }
+  fitPresentation();
+}
+
+// The window scaled as a whole to the screen while presenting.
+function fitPresentation() {
+  const frame = byId("Quillot");
+  frame.style.transform = "";
+  if (!shown.presenting) return;
+  const box = frame.getBoundingClientRect();
+  const scale = Math.min(window.innerWidth / box.width, window.innerHeight / box.height);
+  frame.style.transformOrigin = "0 0";
+  frame.style.transform = `translate(${(window.innerWidth - box.width * scale) / 2}px, 0) scale(${scale})`;
+}
+
+// In the presentation view its own keys step the solution and Escape leaves it.
+function presentationKey(event) {
+  const name = keyNames(event)[0].replace(/^Esc$/, "Escape").replace(/^PageDown$/, "PgDown")
+                                .replace(/^PageUp$/, "PgUp");
+  for (const entry of words.PresentationKeys) {
+    if (!entry.keys.includes(name)) continue;
+    event.preventDefault();
+    run(entry.command, entry.value);
+    return true;
+  }
+  return false;
+}
+
+function setUpLesson() {
+  const code = document.createElement("span");
+  code.id = "ResultCode";
+  byId("ResultActions").prepend(code);
+  setText(byId("CodeWindowTitle"), words.CodeTitle);
+  byId("CodeWindow").setAttribute("aria-label", words.CodeTitle);
+  setText(byId("CodeCaption"), words.CodeCaption);
+  setText(byId("CodeHelp"), words.CodeHelp);
+  setText(byId("CodeClose"), words.Close);
+  byId("CodeClose").addEventListener("click", () => {
+    byId("CodeWindow").close();
+    byId("List1_0").focus();
+  });
+
+  setText(byId("OpenGameTitle"), words.OpenGameTitle);
+  withAccess(byId("OpenGamePrompt"), words.OpenGamePrompt);
+  const box = byId("GameLineBox");
+  box.setAttribute("aria-label", words.OpenGameBox);
+  // One more than a line may hold, so that a longer text is refused as too long.
+  box.maxLength = words.MaxGameLineLength + 1;
+  box.addEventListener("input", () => showLineMessage(""));
+  setText(byId("OpenGameConfirm"), words.OpenGameConfirm);
+  setText(byId("OpenGameCancel"), words.Cancel);
+  byId("OpenGameCancel").addEventListener("click", () => byId("OpenGameDialog").close());
+  byId("OpenGameForm").addEventListener("submit", (event) => {
+    event.preventDefault();
+    openGameLine();
+  });
+
+  setText(byId("WorksheetTitle"), words.WorksheetTitle);
+  const fields = [["WorksheetSize", words.WorksheetSize], ["WorksheetDifficulty", words.WorksheetDifficulty],
+                  ["WorksheetCount", words.WorksheetCount]];
+  for (const [id, text] of fields) {
+    withAccess(byId(id + "Label"), text);
+    byId(id).setAttribute("aria-label", text.replace("&", ""));
+  }
+  const size = byId("WorksheetSize");
+  for (let n = words.MinRowSize; n <= words.MaxRowSize; n++) size.add(new Option(String(n), String(n)));
+  words.Difficulties.forEach((name, i) => byId("WorksheetDifficulty").add(new Option(name, String(i))));
+  const count = byId("WorksheetCount");
+  count.min = words.MinWorksheetRows;
+  count.max = words.MaxWorksheetRows;
+  count.value = "10";
+  withAccess(byId("WorksheetPrint"), words.WorksheetPrint);
+  setText(byId("WorksheetCancel"), words.Cancel);
+  byId("WorksheetCancel").addEventListener("click", () => byId("WorksheetDialog").close());
+  byId("WorksheetForm").addEventListener("submit", (event) => {
+    event.preventDefault();
+    makeWorksheet();
+  });
+  window.addEventListener("afterprint", () => document.body.classList.remove("printing-sheet"));
+  window.addEventListener("resize", fitPresentation);
+  document.addEventListener("fullscreenchange", () => {
+    // Leaving full screen by the browser's own Escape leaves the view too.
+    if (document.fullscreenElement === null && shown.presenting) run(words.PresentationKeys[2].command);
+  });
+}
+
 // ---- Start-up ---------------------------------------------------------------------------------
 
 function build() {
@@ -932,6 +1142,7 @@ function build() {
   buildMenus();
   setUpRowDialog();
   setUpReview();
+  setUpLesson();
   setText(byId("TextDialogClose"), words.Close);
   byId("TextDialogClose").addEventListener("click", () => {
     byId("TextDialog").close();

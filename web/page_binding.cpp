@@ -5,6 +5,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -14,11 +15,14 @@
 #include "game_review.h"
 #include "game_screen.h"
 #include "json_writer.h"
+#include "game_notation.h"
 #include "menus.h"
+#include "row_code.h"
 #include "row_entry.h"
 #include "solver.h"
 #include "solver_parts.h"
 #include "words.h"
+#include "worksheet.h"
 
 namespace quillot::web {
 
@@ -123,7 +127,8 @@ std::string Run(int command, int value) {
     static constexpr std::array names{"None",          "OpenRowDialog",  "CopyRow",
                                       "OpenReview",    "OpenStatistics", "OpenRules",
                                       "OpenSolverPage", "OpenAbout",     "OpenMenu",
-                                      "Quit"};
+                                      "Quit",          "ShowCode",       "CopyGame",
+                                      "OpenGameDialog", "OpenWorksheet", "Presentation"};
     const auto press = static_cast<Command>(command);
     const int presses = press == Command::Left ? 0 : press == Command::Right ? 1
                         : press == Command::Redo ? 2 : -1;
@@ -175,7 +180,8 @@ std::string View() {
     }
     const PanelView panel = screen.Panel();
     json.Key("panel").Begin().Field("headline", panel.headline).Field("text", panel.text);
-    json.Field("whole", panel.Whole()).Field("won", panel.won).Key("buttons").BeginList();
+    json.Field("whole", panel.Whole()).Field("won", panel.won).Field("code", panel.code);
+    json.Key("buttons").BeginList();
     for (const Command command : panel.buttons) json.Value(static_cast<int>(command));
     json.EndList().End();
     json.Key("states").BeginList();
@@ -187,6 +193,7 @@ std::string View() {
     }
     json.EndList();
     json.Field("row", game.Row()).Field("solverReady", SolverReady(game.Row()));
+    json.Field("startCode", screen.StartCode()).Field("presenting", screen.Presenting());
     json.Key("waitsFor");
     if (const std::optional<int> k = screen.DealWaitsFor()) {
         json.Value(*k);
@@ -221,12 +228,17 @@ GameReview& ShownReview() {
     return review;
 }
 
-std::string Review() {
-    const GameSession& session = Screen().Session();
+// The review of the game on show, or of the game opened last from its line.
+std::string Review(bool handedIn) {
+    const GameSession* session = handedIn ? Screen().HandedIn() : &Screen().Session();
+    if (session == nullptr) return {};
     GameReview& review = ShownReview();
-    review = ReviewOf(session);
+    review = ReviewOf(*session);
     JsonWriter json;
     json.Begin().Field("summary", words::ReviewSummary(review)).Field("par", review.par);
+    json.Field("code", words::CodeLine(RowCode(review.RowAt(0))));
+    json.Field("title", handedIn ? words::HandedInTitle(Screen().HandedInCode())
+                                 : std::string(words::ReviewTitle));
     json.Field("largest", review.largest).Field("start", review.Start());
     json.Key("firstMistake");
     review.firstMistake ? json.Value(*review.firstMistake) : json.Null();
@@ -295,6 +307,21 @@ std::string Words() {
     json.Field("AboutVersion", words::AboutVersion(QUILLOT_VERSION));
     json.Field("AboutText", words::AboutText);
     json.Field("SolverNotReady", words::SolverNotReady);
+    json.Field("CodeTitle", words::CodeTitle).Field("CodeCaption", words::CodeCaption);
+    json.Field("CodeHelp", words::CodeHelp);
+    json.Field("OpenGameTitle", words::OpenGameTitle).Field("OpenGamePrompt", words::OpenGamePrompt());
+    json.Field("OpenGameBox", words::OpenGameBox).Field("OpenGameConfirm", words::OpenGameConfirm);
+    json.Field("MaxGameLineLength", static_cast<int>(MaxGameLineLength));
+    json.Field("WorksheetTitle", words::WorksheetTitle).Field("WorksheetSize", words::WorksheetSize);
+    json.Field("WorksheetDifficulty", words::WorksheetDifficulty);
+    json.Field("WorksheetCount", words::WorksheetCount).Field("WorksheetPrint", words::WorksheetPrint);
+    json.Key("Difficulties").BeginList();
+    for (const Difficulty d : {Difficulty::Any, Difficulty::Easy, Difficulty::Medium, Difficulty::Hard})
+        json.Value(words::DifficultyName(d));
+    json.EndList();
+    json.Field("MinWorksheetRows", MinWorksheetRows).Field("MaxWorksheetRows", MaxWorksheetRows);
+    json.Key("PresentationKeys");
+    WriteItems(json, PresentationKeys());
     json.Field("MinRowSize", MinRowSize).Field("MaxRowSize", MaxRowSize);
     // The result panel's buttons, as the window has them.
     json.Key("ResultActions").BeginList();
@@ -307,12 +334,22 @@ std::string Words() {
 }
 
 // A typed or pasted row read in pieces, so that a text of any size keeps the page answering.
+// A short text may be the row's code instead.
 class RowReader {
   public:
-    void Read(const std::string& piece) { reader_.Read(piece); }
-    bool Decided() const { return reader_.Decided(); }
+    void Read(const std::string& piece) {
+        reader_.Read(piece);
+        if (start_.size() <= CodeRoom) start_ += piece.substr(0, CodeRoom + 1 - start_.size());
+    }
+    bool Decided() const { return reader_.Decided() && !LooksLikeRowCode(start_); }
     // The row's digits, or "" with message() saying what is wrong.
     std::string Finish() {
+        if (start_.size() <= CodeRoom && LooksLikeRowCode(start_)) {
+            const RowCodeEntry code = ReadRowCode(start_);
+            message_ = words::RowCodeMessage(code);
+            offset_ = 0;
+            return code.row;
+        }
         const RowEntry entry = reader_.Finish();
         message_ = words::RowEntryMessage(entry);
         offset_ = entry.offset;
@@ -322,10 +359,66 @@ class RowReader {
     double Offset() const { return static_cast<double>(offset_); }
 
   private:
+    // A code with generous spacing fits in this many bytes.
+    static constexpr std::size_t CodeRoom = 64;
     RowEntryReader reader_;
+    std::string start_;
     std::string message_;
     std::size_t offset_ = 0;
 };
+
+// Parts that an opened game or a worksheet waits for, (n, k), wanted before all others.
+std::vector<std::array<int, 2>>& Awaited() {
+    static std::vector<std::array<int, 2>> awaited;
+    return awaited;
+}
+
+// The game on show as one line, as "copy the game" copies it.
+std::string GameText() {
+    return Screen().GameText();
+}
+
+// A game's line pasted in: "" when its review can open, else what is wrong ("Wait" when the
+// solver's part for its row is not made yet).
+std::string OpenGame(const std::string& line) {
+    if (Screen().OpenGame(line)) return {};
+    if (Screen().Line() != words::SolverNotReady) return Screen().Line();
+    if (const std::optional<std::string> row = GameLineRow(line)) {
+        const solver_parts::PartKey key = solver_parts::KeyOf(*row);
+        Awaited().push_back({key.n, key.k});
+    }
+    return "Wait";
+}
+
+// A worksheet as JSON: its pages' items, in millimetres; "" while the solver cannot answer for
+// every row of the size at once.
+std::string Worksheet(int size, int difficulty, int count) {
+    const std::optional<quillot::Worksheet> sheet =
+        Screen().MakeSheet(size, static_cast<Difficulty>(difficulty), count);
+    if (!sheet) {
+        for (int k = size / 2; k >= 0; --k) Awaited().push_back({size, k});
+        return {};
+    }
+    JsonWriter json;
+    json.Begin().Field("width", SheetWidth).Field("height", SheetHeight).Key("pages").BeginList();
+    for (const SheetPage& page : sheet->pages) {
+        json.BeginList();
+        for (const SheetItem& item : page.items) {
+            json.Begin().Field("kind", static_cast<int>(item.kind)).Key("box").BeginList();
+            json.Value(item.box.left).Value(item.box.top).Value(item.box.width)
+                .Value(item.box.height).EndList();
+            json.Field("text", item.text).Field("points", item.points).Field("bold", item.bold);
+            json.Field("centred", item.centred).Key("face");
+            Write(json, item.face);
+            json.Key("ink");
+            Write(json, item.ink);
+            json.End();
+        }
+        json.EndList();
+    }
+    json.EndList().End();
+    return json.Text();
+}
 
 // A confirmed typed row: true when a game on it began.
 bool TypeRow(const std::string& row) {
@@ -339,17 +432,22 @@ std::string PartsWanted() {
     const GameScreen& screen = Screen();
     const CandyGame& game = screen.Game();
     const int n = game.Size();
-    std::vector<int> weights;
-    if (const std::optional<int> k = screen.DealWaitsFor()) weights.push_back(*k);
-    if (IsSolverRow(game.Row())) weights.push_back(solver_parts::KeyOf(game.Row()).k);
-    for (int k = n / 2; k >= 0; --k) weights.push_back(k);
+    std::vector<std::array<int, 2>> parts;
+    std::vector<std::array<int, 2>>& awaited = Awaited();
+    std::erase_if(awaited, [](const std::array<int, 2>& part) {
+        return solver_parts::Ready({part[0], part[1]});
+    });
+    parts.insert(parts.end(), awaited.begin(), awaited.end());
+    if (const std::optional<int> k = screen.DealWaitsFor()) parts.push_back({n, *k});
+    if (IsSolverRow(game.Row())) parts.push_back({n, solver_parts::KeyOf(game.Row()).k});
+    for (int k = n / 2; k >= 0; --k) parts.push_back({n, k});
     JsonWriter json;
     json.BeginList();
-    std::vector<bool> listed(static_cast<std::size_t>(n / 2 + 1), false);
-    for (const int k : weights) {
-        if (listed[static_cast<std::size_t>(k)]) continue;
-        listed[static_cast<std::size_t>(k)] = true;
-        json.BeginList().Value(n).Value(k).EndList();
+    std::vector<std::array<int, 2>> listed;
+    for (const std::array<int, 2>& part : parts) {
+        if (std::find(listed.begin(), listed.end(), part) != listed.end()) continue;
+        listed.push_back(part);
+        json.BeginList().Value(part[0]).Value(part[1]).EndList();
     }
     json.EndList();
     return json.Text();
@@ -390,6 +488,9 @@ EMSCRIPTEN_BINDINGS(quillot) {
     function("statistics", &web::StatisticsText);
     function("words", &web::Words);
     function("typeRow", &web::TypeRow);
+    function("gameText", &web::GameText);
+    function("openGame", &web::OpenGame);
+    function("worksheet", &web::Worksheet);
     function("partsWanted", &web::PartsWanted);
     function("partReady", &web::PartReady);
     function("makePart", &web::MakePart);

@@ -90,6 +90,10 @@ ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    code_ = new QLabel(this);
+    code_->setObjectName(QStringLiteral("ReviewCode"));
+    code_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     chart_ = new DistanceChart(this);
 
     rowCaption_ = new QLabel(this);
@@ -128,6 +132,7 @@ ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
+    layout->addWidget(code_);
     layout->addWidget(chart_, 3);
     layout->addWidget(rowCaption_);
     layout->addWidget(strip_, 0, Qt::AlignLeft);
@@ -186,8 +191,8 @@ void ReviewWindow::ChooseStep(int step) {
 }
 
 void ReviewWindow::ShowSummary() {
-    summary_->setText(Words(words::ReviewSummary(review_) + "\n" +
-                            words::CodeLine(RowCode(review_.RowAt(0)))));
+    summary_->setText(Words(words::ReviewSummary(review_)));
+    code_->setText(Words(words::CodeLine(RowCode(review_.RowAt(0)))));
 }
 
 void ReviewWindow::ShowRow() {

@@ -65,6 +65,7 @@ class ReviewWindow final : public QDialog {
     int zoom_ = 100;
 
     QLabel* summary_ = nullptr;
+    QLabel* code_ = nullptr;  // the row's code
     DistanceChart* chart_ = nullptr;
     QLabel* rowCaption_ = nullptr;
     QWidget* strip_ = nullptr;
