@@ -377,6 +377,12 @@ std::string GameScreen::StartCode() const {
     return history.empty() ? std::string() : RowCode(history.front().row);
 }
 
+PresentationView GameScreen::Presentation(geometry::Size screen) const {
+    const PanelView panel = Panel();
+    std::string text = panel.text;
+    return LayOutPresentation(screen, Game().Size(), StartCode(), panel.headline, text);
+}
+
 std::string GameScreen::GameText() const {
     return GameLine(Session());
 }

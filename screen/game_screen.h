@@ -14,6 +14,7 @@
 #include "game_review.h"
 #include "geometry.h"
 #include "menus.h"
+#include "presentation.h"
 #include "worksheet.h"
 
 namespace quillot {
@@ -124,8 +125,10 @@ class GameScreen {
     // The game opened last from its line, for its review, and its row code.
     const GameSession* HandedIn() const { return handedIn_ ? &*handedIn_ : nullptr; }
     const std::string& HandedInCode() const { return handedInCode_; }
-    // The presentation view: full screen, the story folded away, the solution by steps.
+    // The presentation view: full screen, the story folded away, the solution by steps; and
+    // what it shows on a screen of that size.
     bool Presenting() const { return presenting_; }
+    PresentationView Presentation(geometry::Size screen) const;
 
     bool Enabled(Command command) const;
     bool Checked(Command command, int value = 0) const;

@@ -21,6 +21,7 @@
 #include "code_window.h"
 #include "game_line_dialog.h"
 #include "game_notation.h"
+#include "presentation_window.h"
 #include "review_window.h"
 #include "row_code.h"
 #include "sheet_printer.h"
@@ -254,27 +255,36 @@ void LessonTest::presentationFillsTheScreen() {
     Show(window);
     TypeKey(QStringLiteral("F5"));
     QVERIFY(window.Screen().Presenting());
-    QVERIFY(QTest::qWaitFor([&] { return window.isFullScreen(); }));
-    const QRect screen = window.screen()->geometry();
+    auto* view = window.findChild<quillot::PresentationWindow*>();
+    QVERIFY(view);
+    QVERIFY(QTest::qWaitFor([&] { return view->isFullScreen() && view->isVisible(); }));
+    QVERIFY(WaitUntilActive(view));
+    const QRect screen = view->screen()->geometry();
     QCOMPARE(screen.size(), QSize(1024, 768));
-    QVERIFY(QTest::qWaitFor([&] { return window.frameGeometry().size() == screen.size(); }));
-    QVERIFY(!window.findChild<QPlainTextEdit*>()->isVisible());
-    // The row takes most of the screen's width.
-    const QList<quillot::CandyLabel*> candies = Candies(window);
-    const int left = candies.front()->mapTo(&window, QPoint()).x();
-    const int right = candies.back()->mapTo(&window, QPoint(candies.back()->width(), 0)).x();
-    QVERIFY2(right - left >= screen.width() * 6 / 10, qPrintable(QString::number(right - left)));
-    // Right steps the solution forward, Left back, Escape leaves.
+    QVERIFY(QTest::qWaitFor([&] { return view->geometry() == screen; }));
+    // The row takes the screen's width, less its margins; the code is on top in large type.
+    const auto* first = view->findChild<QLabel*>(QStringLiteral("PresentationCandy_0"));
+    const auto* last = view->findChild<QLabel*>(QStringLiteral("PresentationCandy_9"));
+    QVERIFY(first->isVisible() && last->isVisible());
+    QVERIFY(!view->findChild<QLabel*>(QStringLiteral("PresentationCandy_10"))->isVisible());
+    QVERIFY2(last->geometry().right() - first->geometry().left() >= screen.width() * 9 / 10,
+             qPrintable(QString::number(last->geometry().right() - first->geometry().left())));
+    const auto* code = view->findChild<QLabel*>(QStringLiteral("PresentationCode"));
+    QCOMPARE(code->text(), Words(words::CodeLine(quillot::RowCode(Row))));
+    QVERIFY(code->font().pixelSize() >= 40);
+    // Right steps the solution forward, and the step's pair is marked; Left back; Escape leaves.
     TypeKey(QStringLiteral("Right"));
     QCOMPARE(window.Session().StepsShown(), 1);
-    TypeKey(QStringLiteral("Right"));
+    QVERIFY(window.Screen().Candy(0).lastMoved);
+    TypeKey(QStringLiteral("Space"));
     QCOMPARE(window.Session().StepsShown(), 2);
     TypeKey(QStringLiteral("Left"));
     QCOMPARE(window.Game().HistoryDepth(), 2);
+    QCOMPARE(view->findChild<QLabel*>(QStringLiteral("PresentationText"))->text(),
+             Words(window.Screen().Panel().text));
     TypeKey(QStringLiteral("Escape"));
     QVERIFY(!window.Screen().Presenting());
-    QVERIFY(QTest::qWaitFor([&] { return !window.isFullScreen(); }));
-    QVERIFY(window.findChild<QPlainTextEdit*>()->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return window.findChild<quillot::PresentationWindow*>() == nullptr; }));
 }
 
 // With QUILLOT_OPEN_LINE, opens that line (written elsewhere, by the page) and prints the

@@ -23,6 +23,7 @@
 #include "help_windows.h"
 #include "pictures.h"
 #include "play_button.h"
+#include "presentation_window.h"
 #include "qt_text.h"
 #include "result_panel.h"
 #include "review_window.h"
@@ -410,11 +411,30 @@ void Quillot::ShowScreen() {
     menus_->Show(screen_);
     status_->Show(screen_);
     result_->Show(screen_.Panel());
+    if (auto* view = findChild<quillot::PresentationWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        view != nullptr && screen_.Presenting()) {
+        view->Show(screen_);
+    }
     // An open review follows the game.
     if (review != nullptr && review->isVisible()) review->Refresh();
 }
 
 void Quillot::ShowPresentation() {
-    text1_->setVisible(!screen_.Presenting());
-    screen_.Presenting() ? showFullScreen() : showNormal();
+    auto* view = findChild<quillot::PresentationWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!screen_.Presenting()) {
+        if (view != nullptr) view->deleteLater();
+        activateWindow();
+        return;
+    }
+    if (view == nullptr) {
+        view = new quillot::PresentationWindow(this);
+        connect(view, &quillot::PresentationWindow::Chosen, this,
+                [this](quillot::Command command) { Run(command); });
+        connect(view, &quillot::PresentationWindow::CandyClicked, this, &Quillot::Label1_Click);
+    }
+    view->setGeometry(screen()->geometry());
+    view->showFullScreen();
+    view->Show(screen_);
+    view->activateWindow();
+    view->setFocus(Qt::OtherFocusReason);
 }
