@@ -117,6 +117,7 @@ function draw() {
   drawStates(view.states);
   if (byId("Review").open && !reviewHandedIn) drawReview(false);
   shown = view;
+  drawPresentation();
   return view;
 }
 
@@ -1002,27 +1003,56 @@ function makeWorksheet(print = true) {
   return true;
 }
 
-// Full screen with the story folded away at the largest zoom that fits, or back as it was.
+// The presentation view over the page, full screen, or back to the game as it was.
 function showPresentation() {
-  document.body.classList.toggle("presenting", shown.presenting);
+  const view = byId("Presentation");
+  view.hidden = !shown.presenting;
   const full = document.fullscreenElement !== null;
-  if (shown.presenting && !full && document.documentElement.requestFullscreen) {
-    document.documentElement.requestFullscreen().catch(() => {});
+  if (shown.presenting && !full && view.requestFullscreen) {
+    view.requestFullscreen().catch(() => {});
   } else if (!shown.presenting && full) {
     document.exitFullscreen().catch(() => {});
   }
-  fitPresentation();
+  drawPresentation();
+  if (!shown.presenting) byId("List1_0").focus();
 }
 
-// The window scaled as a whole to the screen while presenting.
-function fitPresentation() {
-  const frame = byId("Quillot");
-  frame.style.transform = "";
+// Draws what the screen lays out for the viewport.
+function drawPresentation() {
   if (!shown.presenting) return;
-  const box = frame.getBoundingClientRect();
-  const scale = Math.min(window.innerWidth / box.width, window.innerHeight / box.height);
-  frame.style.transformOrigin = "0 0";
-  frame.style.transform = `translate(${(window.innerWidth - box.width * scale) / 2}px, 0) scale(${scale})`;
+  const view = JSON.parse(game.presentation(window.innerWidth, window.innerHeight));
+  const text = (element, t) => {
+    place(element, t.rect);
+    element.style.fontSize = t.pixels + "px";
+    setText(element, t.text);
+  };
+  text(byId("PresentationCode"), view.code);
+  text(byId("PresentationHeadline"), view.headline);
+  text(byId("PresentationText"), view.panel);
+  text(byId("PresentationHelp"), view.help);
+  const row = byId("PresentationCandies");
+  while (row.children.length < 2 * view.candies.length) {
+    const at = row.children.length / 2;
+    const candy = document.createElement("div");
+    candy.className = "candy";
+    candy.id = "PresentationCandy_" + at;
+    candy.addEventListener("click", () => act(() => game.clickCandy(at)));
+    const number = document.createElement("div");
+    number.className = "number";
+    row.append(candy, number);
+  }
+  while (row.children.length > 2 * view.candies.length) row.lastChild.remove();
+  view.candies.forEach((candy, i) => {
+    const element = row.children[2 * i];
+    place(element, candy.rect);
+    element.style.fontSize = view.digitPixels + "px";
+    element.style.background = `rgb(${candy.face.join(",")})`;
+    element.style.color = digitColour(candy.face);
+    setText(element, candy.digit);
+    element.classList.toggle("step", candy.lastMoved);
+    element.classList.toggle("picked", candy.picked);
+    text(row.children[2 * i + 1], candy.number);
+  });
 }
 
 // In the presentation view its own keys step the solution and Escape leaves it.
@@ -1089,7 +1119,7 @@ function setUpLesson() {
     makeWorksheet();
   });
   window.addEventListener("afterprint", () => document.body.classList.remove("printing-sheet"));
-  window.addEventListener("resize", fitPresentation);
+  window.addEventListener("resize", drawPresentation);
   document.addEventListener("fullscreenchange", () => {
     // Leaving full screen by the browser's own Escape leaves the view too.
     if (document.fullscreenElement === null && shown.presenting) run(words.PresentationKeys[2].command);

@@ -204,6 +204,40 @@ std::string View() {
     return json.Text();
 }
 
+void Write(JsonWriter& json, const PresentedText& text) {
+    json.Begin().Field("text", text.text).Key("rect");
+    Write(json, text.rect);
+    json.Field("pixels", text.pixels).End();
+}
+
+// The presentation view on a viewport of width x height CSS pixels.
+std::string Presentation(int width, int height) {
+    const GameScreen& screen = Screen();
+    const PresentationView view = screen.Presentation({width, height});
+    JsonWriter json;
+    json.Begin().Key("code");
+    Write(json, view.code);
+    json.Key("headline");
+    Write(json, view.headline);
+    json.Key("panel");
+    Write(json, view.panel);
+    json.Key("help");
+    Write(json, view.help);
+    json.Field("digitPixels", view.digitPixels).Key("candies").BeginList();
+    for (std::size_t i = 0; i < view.candies.size(); ++i) {
+        const CandyView candy = screen.Candy(static_cast<int>(i));
+        json.Begin().Field("digit", std::string(1, candy.digit)).Key("face");
+        Write(json, candy.face);
+        json.Field("picked", candy.picked).Field("lastMoved", candy.lastMoved).Key("rect");
+        Write(json, view.candies[i]);
+        json.Key("number");
+        Write(json, view.numbers[i]);
+        json.End();
+    }
+    json.EndList().End();
+    return json.Text();
+}
+
 // The menu bar and the shortcuts outside it, as data.
 std::string Menus() {
     JsonWriter json;
@@ -481,6 +515,7 @@ EMSCRIPTEN_BINDINGS(quillot) {
     function("run", &web::Run);
     function("setRoom", &web::SetRoom);
     function("view", &web::View);
+    function("presentation", &web::Presentation);
     function("menus", &web::Menus);
     function("review", &web::Review);
     function("reviewSteps", &web::ReviewSteps);

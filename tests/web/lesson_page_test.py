@@ -184,6 +184,47 @@ class LessonPageTest(unittest.TestCase):
         self.assertEqual(self.candies(), before)
 
 
+class PresentationPageTest(unittest.TestCase):
+    """The presentation view on a projector's 1024x768 screen."""
+
+    def test_presentation_fills_the_screen(self):
+        with chromium(width=1024, height=768, screen=(1024, 768)) as d:
+            open_page(d, PAGE, seed=27)
+            d.execute_script("act(() => game.typeRow('1010101010'))")  # 6 moves at best
+            wait_for(d, "shown.solverReady")
+            ActionChains(d).send_keys(Keys.F5).perform()
+            wait_for(d, "!document.getElementById('Presentation').hidden")
+            # Full screen: the whole width of the screen, and its height but for what headless
+            # Chromium keeps back.
+            wait_for(d, "document.fullscreenElement !== null")
+            box = d.execute_script(
+                "const r = document.getElementById('Presentation').getBoundingClientRect();"
+                "return [r.width, r.height, innerWidth, innerHeight];")
+            self.assertEqual(box[:2], box[2:])
+            self.assertEqual(box[2], 1024)
+            self.assertGreaterEqual(box[3], 700)
+            span = d.execute_script(
+                "const c = [...document.querySelectorAll('#PresentationCandies .candy')];"
+                "return c[c.length - 1].getBoundingClientRect().right - c[0].getBoundingClientRect().left")
+            self.assertGreaterEqual(span, box[2] * 0.9)
+            code = d.find_element(By.ID, "PresentationCode")
+            self.assertEqual(code.text, "Код на реда: " + d.execute_script("return shown.startCode"))
+            self.assertGreaterEqual(float(code.value_of_css_property("font-size")[:-2]), 40)
+            history = "JSON.parse(game.view()).moves"
+            ActionChains(d).send_keys(Keys.ARROW_RIGHT).perform()
+            self.assertEqual(d.execute_script("return " + history), "Ходове: 1")
+            self.assertEqual(len(d.find_elements(By.CSS_SELECTOR, "#PresentationCandies .step")), 2)
+            ActionChains(d).send_keys(Keys.SPACE).perform()
+            self.assertEqual(d.execute_script("return " + history), "Ходове: 2")
+            ActionChains(d).send_keys(Keys.ARROW_LEFT).perform()
+            self.assertEqual(d.execute_script("return " + history), "Ходове: 1")
+            if SHOTS:
+                os.makedirs(SHOTS, exist_ok=True)
+                d.save_screenshot(os.path.join(SHOTS, "presentation-page.png"))
+            ActionChains(d).send_keys(Keys.ESCAPE).perform()
+            wait_for(d, "document.getElementById('Presentation').hidden && !shown.presenting")
+
+
 if __name__ == "__main__":
     PAGE, DESKTOP = sys.argv[1], sys.argv[2]
     SHOTS = sys.argv[3] if len(sys.argv) > 3 else os.environ.get("QUILLOT_SHOTS")
