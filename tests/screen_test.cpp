@@ -14,8 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "game_notation.h"
 #include "game_review.h"
 #include "menus.h"
+#include "presentation.h"
+#include "row_code.h"
 #include "support/dealer.h"
 #include "support/session_games.h"
 #include "words.h"
@@ -614,3 +617,84 @@ TEST(Words, StatisticsSetGamesWonBySolutionStepsApart) {
 }
 
 }  // namespace
+
+namespace quillot {
+namespace {
+
+// A game copied as a line opens in another screen's review, and the screen's own game goes on;
+// a bad line says what is wrong and changes nothing.
+TEST(Lesson, ACopiedGameOpensElsewhereAndABadLineChangesNothing) {
+    Started pupil(Row);
+    pupil.screen.ClickCandy(1);
+    pupil.screen.ClickCandy(2);
+    pupil.screen.Run(Command::Left);
+    pupil.screen.Run(Command::Undo);
+    pupil.screen.Run(Command::StepForward);
+    EXPECT_EQ(pupil.screen.Run(Command::CopyGame), Effect::CopyGame);
+    EXPECT_EQ(pupil.screen.Line(), words::GameCopied);
+    const std::string line = pupil.screen.GameText();
+    EXPECT_EQ(line, "quillot " + RowCode(Row) + " 3: 2l u s2l");
+
+    Started teacher("0101010101");
+    const std::string row = teacher.screen.Game().Row();
+    EXPECT_FALSE(teacher.screen.OpenGame(line.substr(0, line.size() - 5)));
+    EXPECT_EQ(teacher.screen.Line(), words::GameLineMessage(ReadGameLine(line.substr(0, line.size() - 5))));
+    EXPECT_EQ(teacher.screen.HandedIn(), nullptr);
+    EXPECT_TRUE(teacher.screen.OpenGame(line));
+    ASSERT_NE(teacher.screen.HandedIn(), nullptr);
+    EXPECT_EQ(teacher.screen.HandedIn()->Log(), pupil.screen.Session().Log());
+    EXPECT_EQ(teacher.screen.HandedInCode(), RowCode(Row));
+    EXPECT_EQ(teacher.screen.Game().Row(), row);
+    // A later bad line keeps the game opened before.
+    EXPECT_FALSE(teacher.screen.OpenGame("quillot"));
+    EXPECT_EQ(teacher.screen.HandedIn()->Log(), pupil.screen.Session().Log());
+}
+
+TEST(Lesson, TheCodeIsTheStartingRowsAndShownOnTheWin) {
+    Started started(Row);
+    GameScreen& screen = started.screen;
+    screen.Run(Command::StepForward);
+    EXPECT_EQ(screen.StartCode(), RowCode(Row));  // the row as dealt, not as it is now
+    EXPECT_EQ(screen.Run(Command::ShowCode), Effect::ShowCode);
+    EXPECT_EQ(screen.Panel().code, "");
+    screen.Run(Command::StepForward);
+    screen.Run(Command::StepForward);
+    ASSERT_TRUE(screen.Session().Won());
+    EXPECT_EQ(screen.Panel().code, words::CodeLine(RowCode(Row)));
+}
+
+// The presentation view on screens large and small: everything inside the screen, in order from
+// top to bottom, the row across the width, the candies no narrower than the screen allows.
+TEST(Lesson, ThePresentationFillsAnyScreen) {
+    const geometry::Size screens[] = {{1024, 768}, {1920, 1080}, {800, 600}, {1280, 1024}, {640, 360}};
+    const auto inside = [](geometry::Rect r, geometry::Size s) {
+        return r.left >= 0 && r.top >= 0 && r.left + r.width <= s.width && r.top + r.height <= s.height;
+    };
+    for (const geometry::Size screen : screens) {
+        for (const int n : {10, 17, 26}) {
+            SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " " +
+                         std::to_string(n));
+            const PresentationView view =
+                LayOutPresentation(screen, n, RowCode(std::string(static_cast<std::size_t>(n), '0')),
+                                   "Подредено с 5 хода.", "Най-краткото решение: 3 хода.");
+            ASSERT_EQ(view.candies.size(), static_cast<std::size_t>(n));
+            const geometry::Rect first = view.candies.front();
+            const geometry::Rect last = view.candies.back();
+            EXPECT_GE(last.left + last.width - first.left, screen.width * 9 / 10);
+            EXPECT_GE(first.width, screen.width * 9 / 10 / n);
+            for (const geometry::Rect& candy : view.candies) EXPECT_TRUE(inside(candy, screen));
+            for (const PresentedText* text : {&view.code, &view.headline, &view.panel, &view.help}) {
+                EXPECT_TRUE(inside(text->rect, screen)) << text->text;
+                EXPECT_LE(text->pixels, std::max(text->rect.height, 12)) << text->text;
+            }
+            EXPECT_LE(view.code.rect.top + view.code.rect.height, first.top);
+            EXPECT_LE(view.numbers.front().rect.top + view.numbers.front().rect.height,
+                      view.headline.rect.top);
+            EXPECT_LE(view.panel.rect.top + view.panel.rect.height, view.help.rect.top);
+            EXPECT_GE(view.code.pixels, screen.height / 20);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quillot
