@@ -51,6 +51,7 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
     code_->setObjectName(QStringLiteral("ResultCode"));
     code_->setTextFormat(Qt::PlainText);
     code_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    code_->setAccessibleName(Words(words::CodeCaption));
     row->addWidget(code_);
     row->addStretch();
     for (const PanelButton& button : PanelButtons()) {
@@ -149,7 +150,7 @@ void ResultPanel::Show(const PanelView& view) {
     const QString code = Words(view.code);
     if (code_->text() != code) {
         code_->setText(code);
-        code_->setAccessibleName(code);
+        code_->setAccessibleName(code.isEmpty() ? Words(words::CodeCaption) : code);
     }
     const QString headline = Words(view.headline);
     const QString text = Words(view.text);
