@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "game_run.h"
-#include "game_review.h"
 #include "geometry.h"
 #include "menus.h"
 #include "presentation.h"

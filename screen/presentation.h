@@ -11,8 +11,6 @@
 
 namespace quillot {
 
-struct CandyView;
-
 // A text in the view: its box and its type's height in pixels.
 struct PresentedText {
     std::string text;
