@@ -321,7 +321,6 @@ Effect GameScreen::Run(Command command, int value) {
         case Command::OpenMenu:
             return Effect::OpenMenu;
         case Command::ShowCode:
-            Say(words::CodeLine(StartCode()));
             return Effect::ShowCode;
         case Command::CopyGame:
             if (GameText().empty()) {

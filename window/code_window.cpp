@@ -44,7 +44,6 @@ void CodeWindow::Show(const std::string& code) {
     large.setBold(true);
     large.setPixelSize(std::max(24, screen()->availableGeometry().width() / 16));
     code_->setFont(large);
-    adjustSize();
 }
 
 CodeWindow* ShowCode(QWidget* parent, const std::string& code) {
