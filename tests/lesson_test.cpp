@@ -280,6 +280,9 @@ void LessonTest::presentationFillsTheScreen() {
     QCOMPARE(window.Session().StepsShown(), 2);
     TypeKey(QStringLiteral("Left"));
     QCOMPARE(window.Game().HistoryDepth(), 2);
+    // The menus' shortcuts too: a hint picks a pair, the pick shows on the view's candies.
+    TypeKey(QStringLiteral("H"));
+    QCOMPARE(window.Session().HintsUsed(), 1);
     QCOMPARE(view->findChild<QLabel*>(QStringLiteral("PresentationText"))->text(),
              Words(window.Screen().Panel().text));
     TypeKey(QStringLiteral("Escape"));

@@ -431,6 +431,8 @@ void Quillot::ShowPresentation() {
         connect(view, &quillot::PresentationWindow::Chosen, this,
                 [this](quillot::Command command) { Run(command); });
         connect(view, &quillot::PresentationWindow::CandyClicked, this, &Quillot::Label1_Click);
+        // The menus' shortcuts work there as well, as they do on the page.
+        view->addActions(actions());
     }
     view->setGeometry(screen()->geometry());
     view->showFullScreen();
