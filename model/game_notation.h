@@ -2,7 +2,7 @@
 // A game as one line of text, to hand in by chat or e-mail and open elsewhere: the row's code,
 // the number of actions, and every press, undo, redo and restart in order.
 //
-//   quillot 048-131-7726 6: 5r h3l u y o s1r
+//   quillot 502-636-8399 6: 5r h3l u y o s1r
 //
 // A press is the number of the left candy of its pair (counted from 1, as the candies' numbers
 // show it) and the end it went to, l or r; h before it marks a press that followed a hint, s a

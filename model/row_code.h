@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A row's code: ten digits, written in three groups ("048-131-7726"), that any keyboard types.
+// A row's code: ten digits, written in three groups ("502-636-8399"), that any keyboard types.
 // Every row of MinRowSize to MaxRowSize candies has one: nine digits number the row (the rows of
 // each length after all shorter ones, scattered so that neighbouring rows get unlike codes) and
 // a tenth, a check digit, catches any one digit typed wrong and any two neighbours swapped.

@@ -21,7 +21,7 @@ struct PresentedText {
 
 struct PresentationView {
     geometry::Size screen;
-    PresentedText code;       // "Код на реда: 048-131-7726", across the top
+    PresentedText code;       // "Код на реда: 502-636-8399", across the top
     int digitPixels = 0;      // the candies' digits
     std::vector<geometry::Rect> candies;  // the row's candies, CandyView's rect replaced
     std::vector<PresentedText> numbers;   // 1 to N under the candies

@@ -476,7 +476,7 @@ std::string GameTooLong() {
 }
 
 std::string OpenGamePrompt() {
-    return "&Поставете реда с играта, например „quillot 048-131-7726 3: 2l 6l 4r“:";
+    return "&Поставете реда с играта, например „quillot 502-636-8399 3: 2l 6l 4r“:";
 }
 
 std::string GameLineMessage(const GameLineEntry& entry) {

@@ -142,7 +142,7 @@ std::string StatisticsText(const Statistics& stats);
 inline constexpr std::string_view RowDialogTitle = "Въведете ред";
 std::string RowPrompt();
 inline constexpr std::string_view RowBox = "Ред";
-inline constexpr std::string_view RowExample = "например 1011001001 или 522-707-1577";
+inline constexpr std::string_view RowExample = "например 1011001001 или 502-636-8399";
 inline constexpr std::string_view RowConfirm = "Започнете";
 // What is wrong with a typed row; empty for a good row.
 std::string RowEntryMessage(const RowEntry& entry);
@@ -215,7 +215,7 @@ inline constexpr std::string_view WorksheetTask =
 std::string WorksheetRowHeading(int number, std::string_view code);
 inline constexpr std::string_view WorksheetMoves = "Ходове:";
 inline constexpr std::string_view WorksheetAnswers = "Отговори";
-// "Ред 2 (048-131-7726): 3 хода. 2 и 3 ←, 6 и 7 ←, 4 и 5 →"
+// "Ред 2 (502-636-8399): 3 хода. 2 и 3 ←, 6 и 7 ←, 4 и 5 →"
 std::string WorksheetAnswer(int number, std::string_view code, int distance,
                             std::span<const Move> solution);
 std::string PageNumber(int page, int pages);

@@ -126,7 +126,7 @@ TEST(RowCode, ReadingSaysWhichWayACodeIsWrong) {
 }
 
 TEST(RowCode, TellsACodeFromARowTyped) {
-    EXPECT_TRUE(LooksLikeRowCode("048-131-7726"));
+    EXPECT_TRUE(LooksLikeRowCode("502-636-8399"));
     EXPECT_TRUE(LooksLikeRowCode("0481317726"));
     EXPECT_TRUE(LooksLikeRowCode("100-110-1011"));  // dashes make it a code
     EXPECT_FALSE(LooksLikeRowCode("1011001001"));

@@ -698,3 +698,28 @@ TEST(Lesson, ThePresentationFillsAnyScreen) {
 
 }  // namespace
 }  // namespace quillot
+
+namespace quillot {
+namespace {
+
+// The examples the help and the dialogs give are lines and codes that read: a teacher may try
+// them as they stand.
+TEST(Lesson, TheExamplesGivenRead) {
+    std::vector<std::string> lines;
+    for (const std::string& text : {std::string(words::HowToPlay()), words::OpenGamePrompt()}) {
+        for (std::size_t at = text.find("quillot "); at != std::string::npos;
+             at = text.find("quillot ", at + 1)) {
+            lines.push_back(text.substr(at, text.find("“", at) - at));
+        }
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines) {
+        EXPECT_EQ(ReadGameLine(line).error, GameLineError::None) << line;
+    }
+    const std::string example(words::RowExample);
+    const std::string code = example.substr(example.rfind(' ') + 1);
+    EXPECT_EQ(ReadRowCode(code).row, example.substr(example.find("1011"), 10));
+}
+
+}  // namespace
+}  // namespace quillot
