@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "palette.h"
 #include "row_code.h"
 #include "solver.h"
 #include "words.h"
@@ -26,11 +27,6 @@ constexpr double BlockHeight =
 constexpr double FooterHeight = 6;
 constexpr double AnswerHeight = 11;
 
-// The ink that reads on a face: white on the dark one, black on the light one.
-Rgb InkOn(Rgb face) {
-    return face == DarkFace ? Rgb{255, 255, 255} : Rgb{0, 0, 0};
-}
-
 SheetItem Text(SheetBox box, std::string text, double points, bool bold = false) {
     return SheetItem{.kind = SheetItem::Kind::Text, .box = box, .text = std::move(text),
                      .points = points, .bold = bold};
@@ -52,7 +48,7 @@ void AddBlock(SheetPage& page, double top, int number, const WorksheetRow& row) 
                                        .bold = true,
                                        .centred = true,
                                        .face = face,
-                                       .ink = InkOn(face)});
+                                       .ink = palette::DigitOn(face)});
         SheetItem numberText = Text({left, top + CandyHeight, cell, NumberHeight},
                                     std::to_string(i + 1), 7);
         numberText.centred = true;
@@ -62,7 +58,8 @@ void AddBlock(SheetPage& page, double top, int number, const WorksheetRow& row) 
     page.items.push_back(Text({Margin, top, 20, RuleGap}, std::string(words::WorksheetMoves), 10));
     for (int r = 0; r < Rules; ++r) {
         page.items.push_back(SheetItem{.kind = SheetItem::Kind::Rule,
-                                       .box = {Margin + 18, top, Width - 18, RuleGap}});
+                                       .box = {Margin + 18, top, Width - 18, RuleGap},
+                                       .ink = palette::Of("Separator")});
         top += RuleGap;
     }
 }

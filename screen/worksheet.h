@@ -11,6 +11,7 @@
 
 #include "candy_game.h"
 #include "difficulty.h"
+#include "palette.h"
 
 namespace quillot {
 
@@ -44,8 +45,8 @@ struct SheetItem {
     double points = 10;     // Text: the type size
     bool bold = false;
     bool centred = false;
-    Rgb face = {255, 255, 255};
-    Rgb ink = {0, 0, 0};
+    Rgb face = palette::Of("Base");
+    Rgb ink = palette::Of("Text");  // a Rule's line, a candy's outline is Text
     friend bool operator==(const SheetItem&, const SheetItem&) = default;
 };
 

@@ -7,6 +7,7 @@
 
 #include "candy_label.h"
 #include "menus.h"
+#include "palette.h"
 #include "qt_text.h"
 #include "words.h"
 
@@ -40,8 +41,8 @@ PresentationWindow::PresentationWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     setWindowTitle(Words(words::Title));
     setAutoFillBackground(true);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(192, 192, 255));
-    colours.setColor(QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::Window, ToColor(palette::Of("WindowFace")));
+    colours.setColor(QPalette::WindowText, ToColor(palette::Of("Text")));
     setPalette(colours);
     code_ = MakeText(this, QStringLiteral("PresentationCode"), Qt::AlignCenter);
     headline_ = MakeText(this, QStringLiteral("PresentationHeadline"), Qt::AlignLeft | Qt::AlignTop);

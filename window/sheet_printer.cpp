@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include "application.h"
+#include "palette.h"
 #include "qt_text.h"
 
 namespace quillot {
@@ -27,7 +28,7 @@ void PaintWorksheet(QPrinter& printer, const Worksheet& sheet) {
             const QRectF rect = toRect(item.box);
             switch (item.kind) {
                 case SheetItem::Kind::Candy:
-                    painter.setPen(QPen(Qt::black, 0.2 * dots));
+                    painter.setPen(QPen(ToColor(palette::Of("Text")), 0.2 * dots));
                     painter.setBrush(ToColor(item.face));
                     painter.drawRect(rect);
                     [[fallthrough]];
@@ -44,7 +45,7 @@ void PaintWorksheet(QPrinter& printer, const Worksheet& sheet) {
                     break;
                 }
                 case SheetItem::Kind::Rule:
-                    painter.setPen(QPen(Qt::gray, 0.3 * dots));
+                    painter.setPen(QPen(ToColor(item.ink), 0.3 * dots));
                     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
                     break;
             }
