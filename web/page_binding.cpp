@@ -430,6 +430,21 @@ std::string Words() {
     json.Field("ChartStepAxis", words::ChartStepAxis);
     json.Field("StatisticsTitle", words::StatisticsTitle);
     json.Field("RowDialogTitle", words::RowDialogTitle).Field("RowPrompt", words::RowPrompt());
+    json.Field("CodeTitle", words::CodeTitle).Field("CodeCaption", words::CodeCaption);
+    json.Field("CodeHelp", words::CodeHelp).Field("SolverNotReady", words::SolverNotReady);
+    json.Field("OpenGameTitle", words::OpenGameTitle).Field("OpenGamePrompt", words::OpenGamePrompt());
+    json.Field("OpenGameBox", words::OpenGameBox).Field("OpenGameConfirm", words::OpenGameConfirm);
+    json.Field("MaxGameLineLength", static_cast<int>(MaxGameLineLength));
+    json.Field("WorksheetTitle", words::WorksheetTitle).Field("WorksheetSize", words::WorksheetSize);
+    json.Field("WorksheetDifficulty", words::WorksheetDifficulty);
+    json.Field("WorksheetCount", words::WorksheetCount).Field("WorksheetPrint", words::WorksheetPrint);
+    json.Key("Difficulties").BeginList();
+    for (const Difficulty d : {Difficulty::Any, Difficulty::Easy, Difficulty::Medium, Difficulty::Hard})
+        json.Value(words::DifficultyName(d));
+    json.EndList();
+    json.Field("MinWorksheetRows", MinWorksheetRows).Field("MaxWorksheetRows", MaxWorksheetRows);
+    json.Key("PresentationKeys");
+    WriteItems(json, PresentationKeys());
     json.Field("RowBox", words::RowBox).Field("RowExample", words::RowExample);
     json.Field("RowConfirm", words::RowConfirm);
     json.Field("RulesStory", words::RulesStory()).Field("HowToPlay", words::HowToPlay());
