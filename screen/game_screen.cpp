@@ -385,9 +385,11 @@ Effect GameScreen::Act(Command command, int value) {
             break;
         case Command::ZoomReset:
             SetZoom(100);
+            Say(words::Zoomed(zoom_));
             break;
         case Command::ZoomTo:
             SetZoom(value);
+            Say(words::Zoomed(zoom_));
             break;
         case Command::CandyNumbers:
             numbersShown_ = !numbersShown_;
@@ -510,12 +512,17 @@ PanelView GameScreen::Panel() const {
         return won;
     }
     PanelView panel{.buttons = {Command::Hint, Command::Restart}};
+    const std::vector<GameAction>& log = session.Log();
+    const bool moved = std::any_of(log.begin(), log.end(), [](const GameAction& action) {
+        return action.kind == ActionKind::Press && action.press.moved;
+    });
     if (!line_.empty()) {
         panel.text = line_;
     } else if (session.StartedSorted()) {
-        panel.text = session.Typed() ? words::TypedSorted : words::DealtSorted;
-    } else if (Game().History().size() == 1 && Game().RedoEntries().empty()) {
-        panel.text = words::HowToPlayLine;  // until the game's first press
+        panel.text = Filled(session.Typed() ? words::TypedSorted : words::DealtSorted, frontEnd_);
+    } else {
+        // How to play until the game's first press that moved a pair; what to do after it.
+        panel.text = Filled(moved ? words::WhatToDoLine : words::HowToPlayLine, frontEnd_);
     }
     return panel;
 }

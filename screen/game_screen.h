@@ -97,6 +97,8 @@ class GameScreen {
     // A worksheet for a class, dealt with the screen's generator; empty (and the reason said)
     // while the solver cannot answer for the size at once.
     std::optional<Worksheet> MakeSheet(int size, Difficulty difficulty, int count);
+    // The front end whose keys the lines and the panel name; the desktop's until set.
+    void SetFrontEnd(FrontEnd frontEnd) { frontEnd_ = frontEnd; }
 
     const GameRun& Play() const { return run_; }
     const GameSession& Session() const { return run_.Session(); }
@@ -165,7 +167,7 @@ class GameScreen {
     // Says so when the solver cannot answer for the row on show at once (only the web page's
     // solver ever makes one wait).
     bool SolverWaits();
-    void Say(std::string_view line) { line_ = line; }
+    void Say(std::string_view line) { line_ = Filled(line, frontEnd_); }
     // Holds the action running now until the solver can answer, and says so.
     void Hold();
     // Whether a press the way given (or a redo, without one) would win before the solver can
@@ -191,6 +193,7 @@ class GameScreen {
     void SetZoom(int percent);
 
     RandomSource random_;
+    FrontEnd frontEnd_ = FrontEnd::Desktop;
     GameRun run_;
     std::string line_;
     int zoom_ = 100;

@@ -209,7 +209,7 @@ function doEffect(effect) {
     case "CopyRow": return copyText(shown.row);
     case "OpenReview": return openReview();
     case "OpenStatistics": return openText(words.StatisticsTitle, game.statistics());
-    case "OpenRules": return openText(words.RulesTitle, words.RulesStory + "\n\n" + words.HowToPlay);
+    case "OpenRules": return openText(words.RulesTitle, words.RulesHelp);
     case "OpenSolverPage": return openText(words.SolverTitle, words.HowTheSolverWorks);
     case "OpenAbout": return openText(words.AboutTitle, words.AboutVersion + "\n\n" + words.AboutText);
     case "OpenMenu": return showMenu(0, true);
@@ -596,13 +596,23 @@ function onKey(event) {
 const PieceSize = 1 << 20;
 
 // Reads a text in pieces, a piece per task, so the page answers while a long paste is read.
+// The text with each unpaired UTF-16 surrogate as U+FFFD, as the box's own UTF-8 counts it:
+// handed on as it is, a lone surrogate would be joined with the character after it.
+function wellFormed(text) {
+  return text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g,
+                      "\uFFFD");
+}
+
 function readRow(text) {
   return new Promise((resolve) => {
     const reader = new game.RowReader();
     let at = 0;
     const next = () => {
-      const end = Math.min(text.length, at + PieceSize);
-      reader.read(text.slice(at, end));
+      let end = Math.min(text.length, at + PieceSize);
+      // A pair of surrogates stays in one piece.
+      const last = text.charCodeAt(end - 1);
+      if (end < text.length && last >= 0xd800 && last <= 0xdbff) end += 1;
+      reader.read(wellFormed(text.slice(at, end)));
       at = end;
       if (at < text.length && !reader.decided()) {
         setTimeout(next, 0);

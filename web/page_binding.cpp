@@ -100,6 +100,7 @@ void WriteStates(JsonWriter& json, const GameScreen& screen, const std::vector<M
 void Start(double seed) {
     Current() = std::make_unique<GameScreen>(SeededRandom(static_cast<std::uint64_t>(seed)));
     GameScreen& screen = Screen();
+    screen.SetFrontEnd(FrontEnd::Page);
     screen.PrepareStartUp();
     screen.ChooseSize(MinRowSize);
     screen.FinishStartUp();
@@ -447,8 +448,12 @@ std::string Words() {
     WriteItems(json, PresentationKeys());
     json.Field("RowBox", words::RowBox).Field("RowExample", words::RowExample);
     json.Field("RowConfirm", words::RowConfirm);
-    json.Field("RulesStory", words::RulesStory()).Field("HowToPlay", words::HowToPlay());
-    json.Field("HowTheSolverWorks", words::HowTheSolverWorks());
+    std::string rules;
+    for (const std::string& section : RulesHelp(FrontEnd::Page)) {
+        rules += (rules.empty() ? "" : "\n\n") + section;
+    }
+    json.Field("RulesStory", words::RulesStory()).Field("RulesHelp", rules);
+    json.Field("HowTheSolverWorks", SolverHelp(FrontEnd::Page));
     json.Field("RulesTitle", words::RulesTitle).Field("SolverTitle", words::SolverTitle);
     json.Field("AboutTitle", words::AboutTitle);
     json.Field("AboutVersion", words::AboutVersion(QUILLOT_VERSION));

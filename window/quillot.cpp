@@ -31,6 +31,7 @@
 #include "screen_place.h"
 #include "size_list.h"
 #include "status_fields.h"
+#include "text_fit.h"
 #include "window_zoom.h"
 #include "words.h"
 #include "worksheet_dialog.h"
@@ -76,6 +77,7 @@ Quillot::Quillot(quillot::RandomSource random, QWidget* parent)
     setWindowIcon(quillot::Picture(QStringLiteral("hamburger")));
     setFont(quillot::SerifFont(quillot::geometry::WindowPoints));
     BuildClientArea();
+    FitTexts();
     menus_ = new quillot::GameMenus(this);
     connect(menus_, &quillot::GameMenus::Chosen, this,
             [this](quillot::Command command, int value) { Run(command, value); });
@@ -194,6 +196,16 @@ quillot::CandyLabel* Quillot::MakeCandy(int index) {
     candy->show();
     label1_.push_back(candy);
     return candy;
+}
+
+void Quillot::FitTexts() {
+    for (QLabel* title : label2_) quillot::FitTexts(*title, {title->text()});
+    quillot::FitTexts(*command1_[UndoButton], {command1_[UndoButton]->text()});
+    QStringList sizes;
+    for (int n = quillot::MinRowSize; n <= quillot::MaxRowSize; ++n) sizes << QString::number(n);
+    quillot::FitTexts(*list1_, sizes);
+    // The count box holds the counter, up to its top.
+    quillot::FitTexts(*text2_, {QString::number(quillot::MaxMoveCount)});
 }
 
 void Quillot::CentreOnScreen() {
@@ -386,6 +398,8 @@ void Quillot::ShowScreen() {
     if (zoom_->Percent() != screen_.Zoom()) {
         zoom_->Apply(screen_.Zoom(), label1_);
         quillot::SetStyleZoom(screen_.Zoom());
+        // In the style's measures at the zoom.
+        FitTexts();
         result_->Refit();
         menus_->SetFont(font());
         help_->SetZoom(screen_.Zoom());

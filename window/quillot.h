@@ -93,6 +93,9 @@ class Quillot final : public QMainWindow {
     void ShowScreen();
     void ShowRowLength();
     quillot::CandyLabel* MakeCandy(int index);
+    // The captions, the undo button, the size list and the count box in a face small enough
+    // for their texts, at the zoom shown.
+    void FitTexts();
     void CentreOnScreen();
     // The window manager's frame is known only once the window is shown.
     bool framed_ = false;

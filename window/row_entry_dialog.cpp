@@ -363,6 +363,10 @@ qsizetype RowEntryDialog::Room(bool replacesSelection) const {
 void RowEntryDialog::ShowMessage(const QString& message) {
     message_->setText(message);
     message_->show();
+    // The dialog grows to every line of the message at its width.
+    layout()->activate();
+    const int needed = heightForWidth(width());
+    if (needed > height()) resize(width(), needed);
     text_->setFocus(Qt::OtherFocusReason);
 }
 

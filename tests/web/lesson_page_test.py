@@ -139,14 +139,14 @@ class LessonPageTest(unittest.TestCase):
         js = ("act(() => game.clickCandy(1)); act(() => game.clickCandy(2)); run(arguments[0]);"
               "act(() => game.clickCandy(5)); act(() => game.clickCandy(6)); run(arguments[0]);"
               "run(arguments[1]); run(arguments[2]); run(arguments[3]);")
-        self.d.execute_script(js, self.command("Двойката наляво"), self.command("Ход назад"),
-                              self.command("Ход напред"), self.command("Започнете отначало"))
+        self.d.execute_script(js, self.command("Двойката в левия край"), self.command("Ход назад"),
+                              self.command("Ход напред"), self.command("Започване отначало"))
         self.d.execute_script("run(arguments[0]); run(arguments[1]); run(arguments[1]);",
                               self.command("Подсказка"), self.command("Решението: стъпка напред"))
 
     def test_a_game_copied_on_the_page_opens_on_the_desktop(self):
         self.play_a_game()
-        self.run_command("Копирайте играта")
+        self.run_command("Копиране на играта")
         line = self.d.execute_script("return window.copied")
         self.assertTrue(line.startswith("quillot "), line)
         self.chord("g")
