@@ -115,6 +115,12 @@ std::string GameLine(const GameSession& session) {
         }
         if (line.size() > MaxGameLineLength) return {};
     }
+    int followed = 0;
+    for (const GameAction& action : session.Log()) {
+        followed += action.kind == ActionKind::Press && action.help == HelpKind::Hint ? 1 : 0;
+    }
+    if (session.HintsUsed() > followed) line += " ?" + std::to_string(session.HintsUsed() - followed);
+    if (line.size() > MaxGameLineLength) return {};
     return line;
 }
 
@@ -161,6 +167,17 @@ GameLineEntry ReadGameLine(std::string_view text) {
     session.Load(code.row);
     std::size_t made = 0;
     for (std::string_view token = NextWord(text, at); !token.empty(); token = NextWord(text, at)) {
+        // The hints no press followed, after the last action.
+        if (token.front() == '?' && made == entry.count) {
+            int hints = 0;
+            const auto [hintsEnd, hintsFailed] =
+                std::from_chars(token.data() + 1, token.data() + token.size(), hints);
+            if (hintsFailed == std::errc{} && hintsEnd == token.data() + token.size() && hints > 0 &&
+                token[1] != '0' && NextWord(text, at).empty()) {
+                session.CountHints(hints);
+                break;
+            }
+        }
         ++made;
         if (made > entry.count) {
             entry.error = GameLineError::Extra;

@@ -7,6 +7,7 @@
 // A press is the number of the left candy of its pair (counted from 1, as the candies' numbers
 // show it) and the end it went to, l or r; h before it marks a press that followed a hint, s a
 // solution step. x is a press whose picks were no pair, u an undo, y a redo and o a restart.
+// After the actions, ?3 counts the hints given that no press followed, when there were any.
 // Plain C++: no toolkit, no I/O, no user-visible text.
 #pragma once
 

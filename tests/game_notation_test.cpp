@@ -61,6 +61,7 @@ const Game Games[] = {
     {"undos and redos", "1011001001", {"2l", "6l", "u", "u", "y", "4r", "u"}, false},
     {"restarts", "1011001001", {"2l", "o", "y", "6l", "o", "3r"}, false},
     {"hints", "10101010101010101010", {"h", "?", "2l", "h", "u", "y"}, false},
+    {"a hint not followed last", "1011001001", {"2l", "?"}, false},
     {"steps to the win", "1011001001", {"s", "s", "s"}, true},
     {"a win after mistakes", "1011001001", {"6l", "u", "2l", "s", "s"}, true},
     {"a row dealt sorted", "0000011111", {"s"}, true},
@@ -83,6 +84,7 @@ TEST(GameNotation, GamesRoundTrip) {
         EXPECT_EQ(back.Game().Row(), played->Game().Row());
         EXPECT_EQ(back.Won(), played->Won());
         EXPECT_EQ(back.StepsShown(), played->StepsShown());
+        EXPECT_EQ(back.HintsUsed(), played->HintsUsed());
         const GameReview review = ReviewOf(back);
         const GameReview original = ReviewOf(*played);
         EXPECT_EQ(review.distances, original.distances);
@@ -128,6 +130,9 @@ TEST(GameNotation, BadLinesAreRefusedWithTheirReason) {
         {"no notation's action", head + "2: 2l 2q", GameLineError::BadAction, 2},
         {"a candy numbered 0", head + "1: 0l", GameLineError::BadAction, 1},
         {"a leading zero", head + "1: 02l", GameLineError::BadAction, 1},
+        {"hints before the last action", head + "1: ?2 2l", GameLineError::BadAction, 1},
+        {"hints counted twice", head + "1: 2l ?1 ?1", GameLineError::Extra, 0},
+        {"no hints counted", head + "1: 2l ?0", GameLineError::Extra, 0},
         {"an undo with nothing to undo", head + "1: u", GameLineError::Impossible, 1},
         {"a redo with nothing to redo", head + "2: 2l y", GameLineError::Impossible, 2},
         {"a restart at the start", head + "1: o", GameLineError::Impossible, 1},
