@@ -216,7 +216,7 @@ def main():
         wait_for(d, "shown.solverReady", 60)  # a press waits for the row's part
         d.execute_script("for (let i = 0; i < 1000; i++) { game.clickCandy(4); game.clickCandy(5);"
                          " game.clickButton(i % 2); } draw();")
-        presses = d.execute_script("return JSON.parse(game.review()).steps - 1")
+        presses = d.execute_script("return JSON.parse(game.review(false)).steps - 1")
         opened = []
         for _ in range(10):
             opened.append(d.execute_script(

@@ -13,6 +13,8 @@
 #include "game_run.h"
 #include "geometry.h"
 #include "menus.h"
+#include "presentation.h"
+#include "worksheet.h"
 
 namespace quillot {
 
@@ -28,6 +30,11 @@ enum class Effect {
     OpenAbout,
     OpenMenu,
     Quit,
+    ShowCode,        // show StartCode() large
+    CopyGame,        // put GameText() on the clipboard
+    OpenGameDialog,  // ask for a game's line, for OpenGame
+    OpenWorksheet,   // ask for a worksheet's size, difficulty and rows, for MakeSheet
+    Presentation,    // enter or leave the presentation view, as Presenting() says
 };
 
 // One candy as it is drawn.
@@ -37,7 +44,7 @@ struct CandyView {
     Rgb ink;                   // the digit's colour on that face
     bool picked = false;       // the pick mark at its foot
     bool underCursor = false;  // the keyboard cursor's outline
-    bool stepMoved = false;    // the pair the last solution step moved, marked at its top
+    bool lastMoved = false;    // the pair the last press moved, marked at its top
     geometry::Rect rect;
 };
 
@@ -48,6 +55,8 @@ struct PanelView {
     std::string text = {};
     bool won = false;
     std::vector<Command> buttons = {};
+    // A won game's row code, on a line of its own for the class to copy; empty during play.
+    std::string code = {};
     // The headline and the text as one line, as a screen reader reads it.
     std::string Whole() const { return headline.empty() ? text : headline + " " + text; }
     friend bool operator==(const PanelView&, const PanelView&) = default;
@@ -82,6 +91,12 @@ class GameScreen {
     // A typed row, confirmed: a new game on it, or false and nothing changed.
     bool TypeRow(std::string_view row);
     void SetRoom(Room room) { room_ = room; }
+    // A game's line pasted in: true with HandedIn() its game, or false with the reason said
+    // and nothing changed.
+    bool OpenGame(std::string_view line);
+    // A worksheet for a class, dealt with the screen's generator; empty (and the reason said)
+    // while the solver cannot answer for the size at once.
+    std::optional<Worksheet> MakeSheet(int size, Difficulty difficulty, int count);
     // The front end whose keys the lines and the panel name; the desktop's until set.
     void SetFrontEnd(FrontEnd frontEnd) { frontEnd_ = frontEnd; }
 
@@ -127,6 +142,17 @@ class GameScreen {
     // run's statistics of games won, hints or solution steps. A page asks before it is left.
     bool HasPlay() const;
 
+    // The code of the row as dealt or typed in, which plays the same row anywhere.
+    std::string StartCode() const;
+    // The game as one line of text, as "copy the game" puts it on the clipboard.
+    std::string GameText() const;
+    // The game opened last from its line, for its review, and its row code.
+    const GameSession* HandedIn() const { return handedIn_ ? &*handedIn_ : nullptr; }
+    const std::string& HandedInCode() const { return handedInCode_; }
+    // The presentation view: full screen, the story folded away, the solution by steps; and
+    // what it shows on a screen of that size.
+    bool Presenting() const { return presenting_; }
+    PresentationView Presentation(geometry::Size screen) const;
     // The weights k of the solver's parts for the row's size that a front end without them
     // wants made, most wanted first: the one a deal by difficulty waits for, the one the row on
     // show needs, then every other, the weights rows have most often first.
@@ -159,6 +185,8 @@ class GameScreen {
     void Started(Start start);
     void Press(Command command);
     void Verdict();
+    // Marks the pair the history's last press moved, when it moved one.
+    void MarkLastMove();
     void Hint();
     void StepForward();
     void StepBack();
@@ -187,8 +215,11 @@ class GameScreen {
         int k;
     };
     std::optional<DealWeight> dealWeight_;
-    // The pair the last solution step moved, until the game changes again.
-    std::optional<Move> stepMark_;
+    // The pair the last press moved, until the next action.
+    std::optional<Move> lastMove_;
+    std::optional<GameSession> handedIn_;
+    std::string handedInCode_;
+    bool presenting_ = false;
     // The action running, and the one held for the solver's part.
     struct Action {
         Command command;

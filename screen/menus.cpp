@@ -99,6 +99,15 @@ std::vector<Menu> Build() {
                  Toggle(Command::ShowDistance, "&Разстояние до подреждане"),
              }},
         Menu{"ZoomMenu", "&Мащаб", ZoomEntries()},
+        Menu{"LessonMenu", "&Урок",
+             {
+                 Entry(Command::ShowCode, "&Код на реда", {"K"}),
+                 Entry(Command::CopyGame, "Копиране на &играта"),
+                 Entry(Command::OpenGame, "&Отваряне на игра…", {"Ctrl+O"}),
+                 Separator(),
+                 Entry(Command::Worksheet, "&Работен лист…", {"Ctrl+P"}),
+                 Entry(Command::Presentation, "&Презентация", {"F5"}),
+             }},
         Menu{"HelpMenu", "&Помощ",
              {
                  Entry(Command::Rules, "&Правила", {"F1"}),
@@ -118,6 +127,15 @@ const std::vector<Menu>& MenuBar() {
 const std::vector<MenuItem>& ExtraShortcuts() {
     static const std::vector<MenuItem> extra{Entry(Command::OpenMenu, "Меню", {"F10"})};
     return extra;
+}
+
+const std::vector<MenuItem>& PresentationKeys() {
+    static const std::vector<MenuItem> keys{
+        Entry(Command::StepForward, "Решението: стъпка напред", {"Right", "Space", "PgDown"}),
+        Entry(Command::StepBack, "Решението: стъпка назад", {"Left", "Backspace", "PgUp"}),
+        Entry(Command::Presentation, "Изход от презентацията", {"Escape"}),
+    };
+    return keys;
 }
 
 std::span<const PanelButton> PanelButtons() {
@@ -213,6 +231,9 @@ constexpr Named CommandNames[] = {
     {Command::ZoomTo, "ZoomTo"},         {Command::CandyNumbers, "CandyNumbers"},
     {Command::Rules, "Rules"},           {Command::SolverPage, "SolverPage"},
     {Command::About, "About"},           {Command::OpenMenu, "OpenMenu"},
+    {Command::ShowCode, "ShowCode"},     {Command::CopyGame, "CopyGame"},
+    {Command::OpenGame, "OpenGame"},     {Command::Worksheet, "Worksheet"},
+    {Command::Presentation, "Presentation"},
 };
 
 std::optional<Command> CommandNamed(std::string_view name) {

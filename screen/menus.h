@@ -18,6 +18,7 @@ enum class Command {
     Hint, StepForward, StepBack, Review, Judge, ShowDistance,
     ZoomIn, ZoomOut, ZoomReset, ZoomTo, CandyNumbers,
     Rules, SolverPage, About, OpenMenu,
+    ShowCode, CopyGame, OpenGame, Worksheet, Presentation,
 };
 
 // The front ends, whose keys may differ. The page leaves to the browser the keys a browser keeps
@@ -64,6 +65,9 @@ struct Menu {
 const std::vector<Menu>& MenuBar();
 // Shortcuts that belong to no menu entry: F10 opens the menu bar.
 const std::vector<MenuItem>& ExtraShortcuts();
+// The only keys of the presentation view besides its menu's: a step of the solution forward,
+// one back, and Escape, which leaves the view.
+const std::vector<MenuItem>& PresentationKeys();
 
 // A button of the result panel: its object name, its words and the command it runs.
 struct PanelButton {

@@ -106,7 +106,7 @@ std::vector<CandyView> ReviewScreen::Strip(int zoom) const {
         candies.push_back(CandyView{.digit = row[i],
                                     .face = face,
                                     .ink = palette::DigitOn(face),
-                                    .stepMoved = marked && (at == *marked || at == *marked + 1),
+                                    .lastMoved = marked && (at == *marked || at == *marked + 1),
                                     .rect = place});
     }
     return candies;

@@ -415,8 +415,21 @@ std::string StatisticsText(const Statistics& stats) {
 
 std::string RowPrompt() {
     return Join({"&Ред от ", Number(MinRowSize), " до ", Number(MaxRowSize),
-                 " цифри 0 и 1, може с интервали между тях:"});
+                 " цифри 0 и 1, може с интервали между тях, или кодът на реда:"});
 }
+
+namespace {
+
+// A character as a message names it: in quotes, or by its name when it cannot be seen; a
+// malformed one as the replacement character.
+std::string Quoted(std::string_view character) {
+    const char32_t code = FirstCode(character);
+    const bool malformed = code == U'\uFFFD' && character != "\xEF\xBF\xBD";
+    const std::string_view shown = malformed ? std::string_view("\xEF\xBF\xBD") : character;
+    return Invisible(code) ? CodeName(code) : Join({"„", shown, "“"});
+}
+
+}  // namespace
 
 std::string RowEntryMessage(const RowEntry& entry) {
     switch (entry.error) {
@@ -428,17 +441,9 @@ std::string RowEntryMessage(const RowEntry& entry) {
         case RowEntryError::TooLong:
             return Join({"Редът има ", Digits(entry.digits), ", а трябва да са от ",
                          Number(MinRowSize), " до ", Number(MaxRowSize), "."});
-        case RowEntryError::BadCharacter: {
-            const char32_t code = FirstCode(entry.character);
-            // A malformed character shows as the replacement character.
-            const bool malformed = code == U'\uFFFD' && entry.character != "\xEF\xBF\xBD";
-            const std::string_view character =
-                malformed ? std::string_view("\xEF\xBF\xBD") : entry.character;
-            const std::string shown =
-                Invisible(code) ? CodeName(code) : Join({"„", character, "“"});
-            return Join({"Знакът ", shown, " на позиция ",
+        case RowEntryError::BadCharacter:
+            return Join({"Знакът ", Quoted(entry.character), " на позиция ",
                          std::to_string(entry.offset + 1), " не е 0 или 1."});
-        }
     }
     return {};
 }
@@ -488,6 +493,122 @@ std::span<const ToolkitText> ToolkitTexts() {
 
 std::string AboutVersion(std::string_view version) {
     return Join({"Quillot, версия ", version});
+}
+
+std::string CodeLine(std::string_view code) {
+    return Join({CodeCaption, ": ", code});
+}
+
+std::string RowCodeMessage(const RowCodeEntry& entry) {
+    const std::string count = Join({"Кодът има ", Digits(entry.digits), ", а трябва да са ",
+                                    Number(RowCodeDigits), ": "});
+    switch (entry.error) {
+        case RowCodeError::None:
+            return {};
+        case RowCodeError::BadCharacter:
+            return Join({"Кодът е само от цифри, с тирета между групите: ",
+                         Quoted(entry.character), " не е цифра."});
+        case RowCodeError::TooFew:
+            return count + "липсва цифра.";
+        case RowCodeError::TooMany:
+            return count + "има излишна цифра.";
+        case RowCodeError::Check:
+            return "Кодът не е верен: една цифра е сгрешена или две съседни цифри са разменени.";
+        case RowCodeError::NoRow:
+            return "Това не е код на ред: няколко цифри са сгрешени.";
+    }
+    return {};
+}
+
+std::string GameTooLong() {
+    return Join({"Играта е твърде дълга, за да се копира: редът ѝ би имал над ",
+                 Number(static_cast<long long>(MaxGameLineLength)), " знака."});
+}
+
+std::string OpenGamePrompt() {
+    return "&Поставете реда с играта, например „quillot 502-636-8399 3: 2l 6l 4r“:";
+}
+
+std::string GameLineMessage(const GameLineEntry& entry) {
+    const std::string action = Join({"Действие ", Number(static_cast<long long>(entry.action)),
+                                     " (", Quoted(entry.token), ")"});
+    switch (entry.error) {
+        case GameLineError::None:
+            return {};
+        case GameLineError::Empty:
+            return "Поставете реда с играта.";
+        case GameLineError::TooLong:
+            return Join({"Текстът е по-дълъг от ",
+                         Number(static_cast<long long>(MaxGameLineLength)),
+                         " знака: това не е игра на Quillot."});
+        case GameLineError::Foreign:
+            return "Това не е игра на Quillot: редът ѝ започва с „quillot“.";
+        case GameLineError::BadCode:
+            return Join({"Кодът на реда в играта е сгрешен. ", RowCodeMessage(entry.code)});
+        case GameLineError::BadCount:
+            return "След кода липсва броят на действията с двоеточие, например „3:“.";
+        case GameLineError::BadAction:
+            return action + " не е ход, „u“, „y“, „o“ или „x“.";
+        case GameLineError::Impossible:
+            return action + " не може да се изиграе в тази игра: текстът е променен.";
+        case GameLineError::Cut:
+            return Join({"Играта е отрязана: обявени са ",
+                         Number(static_cast<long long>(entry.count)),
+                         " действия, а има по-малко. Копирайте я цялата."});
+        case GameLineError::Extra:
+            return Join({"В играта има повече действия от обявените ",
+                         Number(static_cast<long long>(entry.count)), "."});
+    }
+    return {};
+}
+
+std::string HandedInTitle(std::string_view code) {
+    return Join({ReviewTitle, ": ", CodeLine(code)});
+}
+
+std::string_view DifficultyName(Difficulty difficulty) {
+    switch (difficulty) {
+        case Difficulty::Any:
+            return "Произволна";
+        case Difficulty::Easy:
+            return "Лесна";
+        case Difficulty::Medium:
+            return "Средна";
+        case Difficulty::Hard:
+            return "Трудна";
+    }
+    return {};
+}
+
+std::string WorksheetHeading(int size, Difficulty difficulty, int count) {
+    std::string heading = Join({"Quillot — работен лист: ", Number(count),
+                                count == 1 ? " ред от " : " реда от ", Number(size),
+                                " бонбона"});
+    if (difficulty != Difficulty::Any) {
+        heading += Join({", трудност: ", DifficultyName(difficulty)});
+    }
+    return heading;
+}
+
+std::string WorksheetRowHeading(int number, std::string_view code) {
+    return Join({"Ред ", Number(number), "    ", CodeLine(code)});
+}
+
+std::string WorksheetAnswer(int number, std::string_view code, int distance,
+                            std::span<const Move> solution) {
+    std::string answer = Join({"Ред ", Number(number), " (", code, "): ",
+                               Moves(distance)});
+    for (std::size_t i = 0; i < solution.size(); ++i) {
+        const Move move = solution[i];
+        answer += Join({i == 0 ? ". " : ", ", Number(move.position + 1), " и ",
+                        Number(move.position + 2),
+                        move.direction == Direction::Left ? " ←" : " →"});
+    }
+    return answer;
+}
+
+std::string PageNumber(int page, int pages) {
+    return Join({"стр. ", Number(page), " от ", Number(pages)});
 }
 
 }  // namespace quillot::words

@@ -11,6 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "difficulty.h"
+#include "game_notation.h"
+#include "row_code.h"
 #include "row_entry.h"
 #include "row_rules.h"
 
@@ -165,7 +168,7 @@ std::string StatisticsText(const Statistics& stats);
 inline constexpr std::string_view RowDialogTitle = "Въвеждане на ред";
 std::string RowPrompt();
 inline constexpr std::string_view RowBox = "Ред";
-inline constexpr std::string_view RowExample = "например 1011001001";
+inline constexpr std::string_view RowExample = "например 1011001001 или 502-636-8399";
 inline constexpr std::string_view RowConfirm = "Започване";
 // What is wrong with a typed row; empty for a good row.
 std::string RowEntryMessage(const RowEntry& entry);
@@ -203,6 +206,54 @@ struct ToolkitText {
     std::string_view text;
 };
 std::span<const ToolkitText> ToolkitTexts();
+
+// The row's code: its caption, the line that shows it, the window that shows it large, and what
+// is wrong with a typed code; empty for a good one.
+inline constexpr std::string_view CodeCaption = "Код на реда";
+std::string CodeLine(std::string_view code);
+inline constexpr std::string_view CodeTitle = "Кодът на реда";
+inline constexpr std::string_view CodeHelp =
+    "Въведете кода с „Въвеждане на ред…“ (Ctrl+E), за да играете същия ред.";
+std::string RowCodeMessage(const RowCodeEntry& entry);
+
+// A game handed in as a line of text: copied, too long to copy; the dialog that opens one and
+// what is wrong with a line; empty for a good one.
+inline constexpr std::string_view GameCopied =
+    "Играта е копирана като един ред текст: поставете го в съобщение, а учителят го отваря с "
+    "„Отваряне на игра…“.";
+std::string GameTooLong();
+inline constexpr std::string_view OpenGameTitle = "Отваряне на игра";
+std::string OpenGamePrompt();
+inline constexpr std::string_view OpenGameBox = "Игра";
+inline constexpr std::string_view OpenGameConfirm = "Отваряне";
+std::string GameLineMessage(const GameLineEntry& entry);
+// The review of a game opened from its line.
+std::string HandedInTitle(std::string_view code);
+
+// The worksheet: its dialog, and the texts on its pages.
+inline constexpr std::string_view WorksheetTitle = "Работен лист";
+inline constexpr std::string_view WorksheetSize = "&Брой бонбони";
+inline constexpr std::string_view WorksheetDifficulty = "&Трудност";
+inline constexpr std::string_view WorksheetCount = "Брой &редове";
+inline constexpr std::string_view WorksheetPrint = "&Печат…";
+std::string_view DifficultyName(Difficulty difficulty);
+std::string WorksheetHeading(int size, Difficulty difficulty, int count);
+inline constexpr std::string_view WorksheetNameLine = "Име: ______________________   Клас: ______";
+inline constexpr std::string_view WorksheetTask =
+    "Подредете всеки ред с възможно най-малко ходове. Запишете всеки ход като номерата на "
+    "двойката и посоката, например „3 и 4 →“.";
+std::string WorksheetRowHeading(int number, std::string_view code);
+inline constexpr std::string_view WorksheetMoves = "Ходове:";
+inline constexpr std::string_view WorksheetAnswers = "Отговори";
+// "Ред 2 (502-636-8399): 3 хода. 2 и 3 ←, 6 и 7 ←, 4 и 5 →"
+std::string WorksheetAnswer(int number, std::string_view code, int distance,
+                            std::span<const Move> solution);
+std::string PageNumber(int page, int pages);
+
+// The presentation view: how to step through the solution and leave it.
+inline constexpr std::string_view PresentationHelp =
+    "Презентация: стрелка надясно — стъпка от решението, стрелка наляво — стъпка назад, "
+    "Escape — изход.";
 
 // Started with no display to show the window on, or one named that does not answer.
 inline constexpr std::string_view NoDisplay =

@@ -648,7 +648,7 @@ void MenusTest::menusAreNamedAndKeysDistinct() {
             keys << action->shortcuts();
         }
     }
-    QCOMPARE(titles, (QStringList{"Игра", "Ходове", "Съвети", "Мащаб", "Помощ"}));
+    QCOMPARE(titles, (QStringList{"Игра", "Ходове", "Съвети", "Мащаб", "Урок", "Помощ"}));
     for (const char* required :
          {"Нов ред", "Започване отначало", "Ход назад", "Ход напред", "Подсказка", "Въвеждане на ред…",
           "Копиране на реда", "Изход", "Правила", "За играта", "Нов ред по трудност",

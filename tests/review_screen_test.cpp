@@ -163,7 +163,7 @@ TEST(ReviewScreen, StripShowsTheRowAsTheGameDoes) {
         for (std::size_t i = 0; i < strip.size(); ++i) {
             const CandyView& candy = strip[i];
             digits += candy.digit;
-            marks += candy.picked ? 'p' : candy.stepMoved ? '^' : '.';
+            marks += candy.picked ? 'p' : candy.lastMoved ? '^' : '.';
             EXPECT_TRUE(candy.face == FaceOf(candy.digit));
             EXPECT_TRUE(candy.ink == palette::DigitOn(candy.face));
             EXPECT_EQ(candy.rect, (geometry::Rect{static_cast<int>(i) * width, 0, width, 40 * zoom / 100}));
@@ -180,7 +180,7 @@ TEST(ReviewScreen, StripShowsTheRowAsTheGameDoes) {
     }
     EXPECT_NE(review.Caption().find("отбелязана е двойката"), std::string::npos);
     ASSERT_TRUE(review.Choose(0));
-    for (const CandyView& candy : review.Strip(100)) EXPECT_FALSE(candy.stepMoved || candy.picked);
+    for (const CandyView& candy : review.Strip(100)) EXPECT_FALSE(candy.lastMoved || candy.picked);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -15,8 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "game_notation.h"
 #include "game_review.h"
 #include "menus.h"
+#include "presentation.h"
+#include "row_code.h"
 #include "support/dealer.h"
 #include "support/session_games.h"
 #include "words.h"
@@ -371,6 +375,8 @@ TEST(Menus, EachMenuHoldsOneKindOfCommand) {
                                            C::Judge, C::ShowDistance}));
     EXPECT_EQ(held["ZoomMenu"], (std::set{C::ZoomIn, C::ZoomOut, C::ZoomReset, C::CandyNumbers,
                                           C::ZoomTo}));
+    EXPECT_EQ(held["LessonMenu"], (std::set{C::ShowCode, C::CopyGame, C::OpenGame, C::Worksheet,
+                                            C::Presentation}));
     EXPECT_EQ(held["HelpMenu"], (std::set{C::Rules, C::SolverPage, C::About}));
     for (const auto& [menu, commands] : held) EXPECT_LE(commands.size(), 10u) << menu;
 }
@@ -404,16 +410,43 @@ TEST(Screen, CandyNumbersStandUnderTheirCandies) {
     EXPECT_FALSE(screen.NumbersShown());
 }
 
-// A solution step marks the pair it moved, at the end it went to, until the game changes.
-TEST(Screen, ASolutionStepMarksItsPair) {
-    Started started(Row);
-    GameScreen& screen = started.screen;
-    screen.Run(Command::StepForward);  // candies 2 and 3 to the left
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(screen.Candy(i).stepMoved, i < 2) << i;
-    screen.Run(Command::ZoomTo, 125);  // the game did not change
-    EXPECT_TRUE(screen.Candy(0).stepMoved);
-    screen.ClickCandy(5);
-    for (int i = 0; i < 10; ++i) EXPECT_FALSE(screen.Candy(i).stepMoved) << i;
+// Every press that moved a pair marks it where it arrived, until the next action; a solution
+// step is one of them. The candies marked, or none, after each action on Row.
+TEST(Screen, TheLastMoveMarksItsPair) {
+    struct Case {
+        const char* name;
+        std::function<void(GameScreen&)> act;
+        int first;  // the left candy marked, -1 for none
+    };
+    const auto press = [](int a, Command command) {
+        return [a, command](GameScreen& screen) {
+            screen.ClickCandy(a);
+            screen.ClickCandy(a + 1);
+            screen.Run(command);
+        };
+    };
+    const Case cases[] = {
+        {"a solution step", [](GameScreen& s) { s.Run(Command::StepForward); }, 0},
+        {"a pair to the left", press(4, Command::Left), 0},
+        {"a pair to the right", press(4, Command::Right), 8},
+        {"an arrow button", [](GameScreen& s) { s.ClickCandy(2); s.ClickCandy(3); s.ClickArrow(Direction::Right); }, 8},
+        {"a redo", [&](GameScreen& s) { press(4, Command::Right)(s); s.Run(Command::Undo); s.Run(Command::Redo); }, 8},
+        {"a press with no pair", [](GameScreen& s) { s.ClickCandy(2); s.ClickCandy(5); s.Run(Command::Left); }, -1},
+        {"an undo", [&](GameScreen& s) { press(4, Command::Right)(s); s.Run(Command::Undo); }, -1},
+        {"a restart", [&](GameScreen& s) { press(4, Command::Right)(s); s.Run(Command::Restart); }, -1},
+        {"a click after the press", [&](GameScreen& s) { press(4, Command::Right)(s); s.ClickCandy(5); }, -1},
+        {"a hint after the press", [&](GameScreen& s) { press(4, Command::Left)(s); s.Run(Command::Hint); }, -1},
+        {"a zoom after the step", [](GameScreen& s) { s.Run(Command::StepForward); s.Run(Command::ZoomTo, 125); }, 0},
+    };
+    for (const Case& c : cases) {
+        Started started(Row);
+        GameScreen& screen = started.screen;
+        c.act(screen);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(screen.Candy(i).lastMoved, c.first >= 0 && (i == c.first || i == c.first + 1))
+                << c.name << " " << i;
+        }
+    }
 }
 
 // Every key of a front end's menus and extra shortcuts, as portable names.
@@ -454,7 +487,13 @@ TEST(Menus, HowToPlayNamesEveryShortcutOfItsFrontEnd) {
         }
         std::set<std::string> written;
         for (const std::string& key : keys) written.insert(words::KeyName(key));
-        EXPECT_EQ(named, written) << static_cast<int>(frontEnd);
+        for (const std::string& key : written) EXPECT_TRUE(named.contains(key)) << key;
+        const FrontEnd other = frontEnd == FrontEnd::Page ? FrontEnd::Desktop : FrontEnd::Page;
+        for (const std::string& key : KeysOn(other)) {
+            if (!written.contains(words::KeyName(key))) {
+                EXPECT_FALSE(named.contains(words::KeyName(key))) << key;
+            }
+        }
     }
     EXPECT_EQ(words::KeyName("Ctrl+Return"), "Ctrl+Enter");
     EXPECT_EQ(words::KeyName("Alt+Left"), "Alt+Наляво");
@@ -826,6 +865,113 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayCase{"a_hint", {"hint"}, true}),
     [](const auto& param) { return param.param.name; });
 
+namespace quillot {
+namespace {
+
+// A game copied as a line opens in another screen's review, and the screen's own game goes on;
+// a bad line says what is wrong and changes nothing.
+TEST(Lesson, ACopiedGameOpensElsewhereAndABadLineChangesNothing) {
+    Started pupil(Row);
+    pupil.screen.ClickCandy(1);
+    pupil.screen.ClickCandy(2);
+    pupil.screen.Run(Command::Left);
+    pupil.screen.Run(Command::Undo);
+    pupil.screen.Run(Command::StepForward);
+    EXPECT_EQ(pupil.screen.Run(Command::CopyGame), Effect::CopyGame);
+    EXPECT_EQ(pupil.screen.Line(), words::GameCopied);
+    const std::string line = pupil.screen.GameText();
+    EXPECT_EQ(line, "quillot " + RowCode(Row) + " 3: 2l u s2l");
+
+    Started teacher("0101010101");
+    const std::string row = teacher.screen.Game().Row();
+    EXPECT_FALSE(teacher.screen.OpenGame(line.substr(0, line.size() - 5)));
+    EXPECT_EQ(teacher.screen.Line(), words::GameLineMessage(ReadGameLine(line.substr(0, line.size() - 5))));
+    EXPECT_EQ(teacher.screen.HandedIn(), nullptr);
+    EXPECT_TRUE(teacher.screen.OpenGame(line));
+    ASSERT_NE(teacher.screen.HandedIn(), nullptr);
+    EXPECT_EQ(teacher.screen.HandedIn()->Log(), pupil.screen.Session().Log());
+    EXPECT_EQ(teacher.screen.HandedInCode(), RowCode(Row));
+    EXPECT_EQ(teacher.screen.Game().Row(), row);
+    // A later bad line keeps the game opened before.
+    EXPECT_FALSE(teacher.screen.OpenGame("quillot"));
+    EXPECT_EQ(teacher.screen.HandedIn()->Log(), pupil.screen.Session().Log());
+}
+
+TEST(Lesson, TheCodeIsTheStartingRowsAndShownOnTheWin) {
+    Started started(Row);
+    GameScreen& screen = started.screen;
+    screen.Run(Command::StepForward);
+    EXPECT_EQ(screen.StartCode(), RowCode(Row));  // the row as dealt, not as it is now
+    EXPECT_EQ(screen.Run(Command::ShowCode), Effect::ShowCode);
+    EXPECT_EQ(screen.Panel().code, "");
+    screen.Run(Command::StepForward);
+    screen.Run(Command::StepForward);
+    ASSERT_TRUE(screen.Session().Won());
+    EXPECT_EQ(screen.Panel().code, words::CodeLine(RowCode(Row)));
+}
+
+// The presentation view on screens large and small: everything inside the screen, in order from
+// top to bottom, the row across the width, the candies no narrower than the screen allows.
+TEST(Lesson, ThePresentationFillsAnyScreen) {
+    const geometry::Size screens[] = {{1024, 768}, {1920, 1080}, {800, 600}, {1280, 1024}, {640, 360}};
+    const auto inside = [](geometry::Rect r, geometry::Size s) {
+        return r.left >= 0 && r.top >= 0 && r.left + r.width <= s.width && r.top + r.height <= s.height;
+    };
+    for (const geometry::Size screen : screens) {
+        for (const int n : {10, 17, 26}) {
+            SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " " +
+                         std::to_string(n));
+            const PresentationView view =
+                LayOutPresentation(screen, n, RowCode(std::string(static_cast<std::size_t>(n), '0')),
+                                   "Подредено с 5 хода.", "Най-краткото решение: 3 хода.");
+            ASSERT_EQ(view.candies.size(), static_cast<std::size_t>(n));
+            const geometry::Rect first = view.candies.front();
+            const geometry::Rect last = view.candies.back();
+            EXPECT_GE(last.left + last.width - first.left, screen.width * 9 / 10);
+            EXPECT_GE(first.width, screen.width * 9 / 10 / n);
+            for (const geometry::Rect& candy : view.candies) EXPECT_TRUE(inside(candy, screen));
+            for (const PresentedText* text : {&view.code, &view.headline, &view.panel, &view.help}) {
+                EXPECT_TRUE(inside(text->rect, screen)) << text->text;
+                EXPECT_LE(text->pixels, std::max(text->rect.height, 12)) << text->text;
+            }
+            EXPECT_LE(view.code.rect.top + view.code.rect.height, first.top);
+            EXPECT_LE(view.numbers.front().rect.top + view.numbers.front().rect.height,
+                      view.headline.rect.top);
+            EXPECT_LE(view.panel.rect.top + view.panel.rect.height, view.help.rect.top);
+            EXPECT_GE(view.code.pixels, screen.height / 20);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quillot
+
+namespace quillot {
+namespace {
+
+// The examples the help and the dialogs give are lines and codes that read: a teacher may try
+// them as they stand.
+TEST(Lesson, TheExamplesGivenRead) {
+    std::vector<std::string> lines;
+    for (const std::string& text : {std::string(words::HowToPlay()), words::OpenGamePrompt()}) {
+        for (std::size_t at = text.find("quillot "); at != std::string::npos;
+             at = text.find("quillot ", at + 1)) {
+            // The example ends at its quote or, in the help, at the full stop after it.
+            const std::size_t end = std::min(text.find("“", at), text.find(". ", at));
+            lines.push_back(text.substr(at, end - at));
+        }
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines) {
+        EXPECT_EQ(ReadGameLine(line).error, GameLineError::None) << line;
+    }
+    const std::string example(words::RowExample);
+    const std::string code = example.substr(example.rfind(' ') + 1);
+    EXPECT_EQ(ReadRowCode(code).row, example.substr(example.find("1011"), 10));
+}
+
+}  // namespace
+}  // namespace quillot
 // Every entry, button and key that the help and the messages name is filled in from the menus'
 // data, for each front end, and every name they quote is one the game shows.
 TEST(Words, EveryNameInTheHelpAndTheMessagesIsTheMenusOwn) {

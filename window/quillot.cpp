@@ -17,10 +17,13 @@
 #include "application.h"
 #include "candy_label.h"
 #include "candy_numbers.h"
+#include "code_window.h"
+#include "game_line_dialog.h"
 #include "game_menus.h"
 #include "help_windows.h"
 #include "pictures.h"
 #include "play_button.h"
+#include "presentation_window.h"
 #include "qt_text.h"
 #include "result_panel.h"
 #include "review_window.h"
@@ -31,6 +34,7 @@
 #include "text_fit.h"
 #include "window_zoom.h"
 #include "words.h"
+#include "worksheet_dialog.h"
 
 using quillot::geometry::PlaceOf;
 using quillot::Words;
@@ -323,7 +327,51 @@ void Quillot::Do(quillot::Effect effect) {
         case Effect::Quit:
             close();
             return;
+        case Effect::ShowCode:
+            quillot::ShowCode(this, screen_.StartCode());
+            return;
+        case Effect::CopyGame:
+            QGuiApplication::clipboard()->setText(QString::fromStdString(screen_.GameText()));
+            return;
+        case Effect::OpenGameDialog:
+            OpenGameLine();
+            return;
+        case Effect::OpenWorksheet:
+            OpenWorksheet();
+            return;
+        case Effect::Presentation:
+            ShowPresentation();
+            return;
     }
+}
+
+void Quillot::OpenGameLine() {
+    auto* dialog = new quillot::GameLineDialog(this, [this](const QString& line) {
+        if (!OpenGame(line.toStdString())) return std::optional<QString>(Words(screen_.Line()));
+        return std::optional<QString>();
+    });
+    dialog->setFont(font());
+    dialog->open();
+}
+
+bool Quillot::OpenGame(const std::string& line) {
+    const bool opened = screen_.OpenGame(line);
+    ShowScreen();
+    if (opened && screen_.HandedIn() != nullptr) {
+        quillot::ShowHandedIn(this, *screen_.HandedIn(), screen_.HandedInCode(), screen_.Zoom());
+    }
+    return opened;
+}
+
+void Quillot::OpenWorksheet() {
+    auto* dialog = new quillot::WorksheetDialog(
+        this, screen_.ChosenSize(), [this](int size, quillot::Difficulty difficulty, int count) {
+            auto sheet = screen_.MakeSheet(size, difficulty, count);
+            ShowScreen();
+            return sheet;
+        });
+    dialog->setFont(font());
+    dialog->open();
 }
 
 void Quillot::OpenRowEntry() {
@@ -345,7 +393,8 @@ void Quillot::ShowRowLength() {
 }
 
 void Quillot::ShowScreen() {
-    auto* review = findChild<quillot::ReviewWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* review =
+        findChild<quillot::ReviewWindow*>(QStringLiteral("Review"), Qt::FindDirectChildrenOnly);
     if (zoom_->Percent() != screen_.Zoom()) {
         zoom_->Apply(screen_.Zoom(), label1_);
         quillot::SetStyleZoom(screen_.Zoom());
@@ -380,6 +429,32 @@ void Quillot::ShowScreen() {
     menus_->Show(screen_);
     status_->Show(screen_);
     result_->Show(screen_.Panel());
+    if (auto* view = findChild<quillot::PresentationWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        view != nullptr && screen_.Presenting()) {
+        view->Show(screen_);
+    }
     // An open review follows the game.
     if (review != nullptr && review->isVisible()) review->Refresh();
+}
+
+void Quillot::ShowPresentation() {
+    auto* view = findChild<quillot::PresentationWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!screen_.Presenting()) {
+        if (view != nullptr) view->deleteLater();
+        activateWindow();
+        return;
+    }
+    if (view == nullptr) {
+        view = new quillot::PresentationWindow(this);
+        connect(view, &quillot::PresentationWindow::Chosen, this,
+                [this](quillot::Command command) { Run(command); });
+        connect(view, &quillot::PresentationWindow::CandyClicked, this, &Quillot::Label1_Click);
+        // The menus' shortcuts work there as well, as they do on the page.
+        view->addActions(actions());
+    }
+    view->setGeometry(screen()->geometry());
+    view->showFullScreen();
+    view->Show(screen_);
+    view->activateWindow();
+    view->setFocus(Qt::OtherFocusReason);
 }

@@ -17,9 +17,11 @@ DRIVER = "/usr/bin/chromedriver"
 
 
 @contextlib.contextmanager
-def chromium(scale=1, width=1280, height=900, flags=(), headless=True, keep_prompts=False):
-    """A Chromium at a device scale factor, its window width x height CSS pixels: headless, or
-    a window on the display (a virtual one) where real keys can reach it. A driver answers a
+def chromium(scale=1, width=1280, height=900, screen=None, flags=(), headless=True,
+             keep_prompts=False):
+    """A Chromium at a device scale factor, its window width x height CSS pixels, on a screen of
+    screen = (width, height) pixels (the browser's own size when not given): headless, or a
+    window on the display (a virtual one) where real keys can reach it. A driver answers a
     page's question before it is left by itself, unless told to keep it open."""
     profile = tempfile.mkdtemp(prefix="quillot-chromium-")
     options = webdriver.ChromeOptions()
@@ -29,6 +31,8 @@ def chromium(scale=1, width=1280, height=900, flags=(), headless=True, keep_prom
                  f"--force-device-scale-factor={scale}", f"--window-size={width},{height}",
                  "--lang=bg", *flags):
         options.add_argument(flag)
+    if screen is not None:
+        options.add_argument("--screen-info={%dx%d}" % screen)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
     if keep_prompts:
