@@ -105,18 +105,19 @@ class RealKeysTest(unittest.TestCase):
 
     def test_firefox_asks_before_a_reload_only_with_play(self):
         with virtual_display(), firefox(headless=False, keep_prompts=True) as driver:
-            # A fresh page reloads by its key at once; with a move made, it asks first.
+            # A fresh page reloads by the browser's key at once; with a move made, it asks first.
             open_page(driver, PAGE, seed=7)
             driver.execute_script("window.marked = true")
             focus_window("Quillot")
-            press("F5")
-            wait_for(driver, "window.marked !== true && document.documentElement?.dataset.ready === 'true'")
+            press("Ctrl+Shift+R")
+            wait_for(driver, "window.marked !== true &&"
+                             " document.documentElement?.dataset.ready === 'true'")
             self.assertIsNone(driver.prompt_opened())
             wait_for(driver, "shown.solverReady")
             for id_ in ("Label1_4", "Label1_5", "Command1_1"):
                 driver.find_element("id", id_).click()
             driver.execute_script("window.marked = true")
-            press("F5")
+            press("Ctrl+Shift+R")
             deadline = time.monotonic() + 5
             while driver.prompt_opened() is None and time.monotonic() < deadline:
                 time.sleep(0.05)
