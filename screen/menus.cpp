@@ -22,6 +22,12 @@ MenuItem Toggle(Command command, std::string text) {
     return item;
 }
 
+MenuItem Toggle(Command command, std::string text, std::vector<std::string> keys) {
+    MenuItem item = Toggle(command, std::move(text));
+    item.keys = std::move(keys);
+    return item;
+}
+
 MenuItem Separator() {
     return MenuItem{.kind = Kind::Separator};
 }
@@ -31,6 +37,8 @@ std::vector<MenuItem> ZoomEntries() {
         Entry(Command::ZoomIn, "&Увеличете", {"Ctrl++", "Ctrl+="}),
         Entry(Command::ZoomOut, "&Намалете", {"Ctrl+-"}),
         Entry(Command::ZoomReset, "&Обичаен размер", {"Ctrl+0"}),
+        Toggle(Command::ZoomFit, "По &екрана"),
+        Toggle(Command::FullScreen, "&Цял екран", {"F11"}),
         Separator(),
         Toggle(Command::CandyNumbers, "Номера на &бонбоните"),
         Separator(),

@@ -190,7 +190,7 @@ TEST(Screen, RectanglesFollowTheZoomStep) {
     GameScreen& screen = started.screen;
     EXPECT_EQ(screen.Candy(0).rect, (geometry::Rect{8, 32, 27, 40}));
     EXPECT_EQ(screen.Candy(9).rect, (geometry::Rect{251, 32, 27, 40}));
-    screen.SetRoom({.frame = {713, 420}, .available = {1920, 1080}});
+    screen.SetRoom({.space = {1920, 1080}, .bars = {0, 67}});
     EXPECT_TRUE(screen.ZoomFits(250));
     screen.Run(Command::ZoomTo, 150);
     EXPECT_EQ(screen.Zoom(), 150);
@@ -201,13 +201,17 @@ TEST(Screen, RectanglesFollowTheZoomStep) {
               (geometry::Rect{0, 0, 1783, 883}));
     EXPECT_EQ(geometry::Scaled(geometry::ArrowSizes[0], 250), (geometry::Size{183, 75}));
     EXPECT_TRUE(screen.Checked(Command::ZoomTo, 150));
-    // A frame of 1070 x 630 at 150% is 1783 x 1050 at 250%, too tall for 1366 x 768.
-    screen.SetRoom({.frame = {1070, 630}, .available = {1366, 768}});
+    // A frame of 1070 x 630 at 150% is 1783 x 1050 at 250%, too tall for 1366 x 768; the
+    // largest zoom that fits is 183%, the last step up.
+    screen.SetRoom({.space = {1366, 768}, .bars = {0, 100}, .barsZoom = 150});
     EXPECT_FALSE(screen.Shown(Command::ZoomTo, 250));
     EXPECT_TRUE(screen.Shown(Command::ZoomTo, 100));
     screen.Run(Command::ZoomIn);
-    EXPECT_EQ(screen.Zoom(), 150);
+    EXPECT_EQ(screen.Zoom(), 183);
+    screen.Run(Command::ZoomIn);
+    EXPECT_EQ(screen.Zoom(), 183);
     EXPECT_EQ(screen.Line(), "По-голям мащаб не се побира на екрана.");
+    screen.Run(Command::ZoomTo, 150);
     screen.Run(Command::ZoomOut);
     EXPECT_EQ(screen.Zoom(), 125);
     EXPECT_EQ(screen.Line(), "Мащаб 125 %.");
@@ -329,8 +333,8 @@ TEST(Menus, EachMenuHoldsOneKindOfCommand) {
                                            C::CursorRight, C::PickAtCursor}));
     EXPECT_EQ(held["CoachMenu"], (std::set{C::Hint, C::StepForward, C::StepBack, C::Review,
                                            C::Judge, C::ShowDistance}));
-    EXPECT_EQ(held["ZoomMenu"], (std::set{C::ZoomIn, C::ZoomOut, C::ZoomReset, C::CandyNumbers,
-                                          C::ZoomTo}));
+    EXPECT_EQ(held["ZoomMenu"], (std::set{C::ZoomIn, C::ZoomOut, C::ZoomReset, C::ZoomFit,
+                                          C::FullScreen, C::CandyNumbers, C::ZoomTo}));
     EXPECT_EQ(held["HelpMenu"], (std::set{C::Rules, C::SolverPage, C::About}));
     for (const auto& [menu, commands] : held) EXPECT_LE(commands.size(), 10u) << menu;
 }

@@ -123,7 +123,7 @@ std::string Run(int command, int value) {
     static constexpr std::array names{"None",          "OpenRowDialog",  "CopyRow",
                                       "OpenReview",    "OpenStatistics", "OpenRules",
                                       "OpenSolverPage", "OpenAbout",     "OpenMenu",
-                                      "Quit"};
+                                      "Quit",          "FullScreen"};
     const auto press = static_cast<Command>(command);
     const int presses = press == Command::Left ? 0 : press == Command::Right ? 1
                         : press == Command::Redo ? 2 : -1;
