@@ -18,8 +18,8 @@ int Grown(int pixels, int percent, int atPercent) {
 
 const geometry::Place& PlaceIn(const geometry::Place& place, Layout layout) {
     if (layout == Layout::Folded) {
-        if (&place == &Area) return geometry::PlaceOf("FoldedArea");
-        if (&place == &List) return geometry::PlaceOf("FoldedList");
+        if (&place == &Area) return geometry::FoldedPlaces[0];
+        if (&place == &List) return geometry::FoldedPlaces[1];
     }
     return place;
 }

@@ -46,10 +46,13 @@ inline constexpr std::array Places{
     Place{"Text1", -1, 120, 2040, 8775, 3135},
     // The candies' numbers: under the row, above the caption of the size list.
     Place{"CandyNumbers", -1, 120, 1080, 26 * 405, 120},
-    // The client area with the rules text folded away, and its size list of one line under
-    // its caption.
-    Place{"FoldedArea", -1, 0, 0, 10695, 2040},
-    Place{"FoldedList", -1, 8640, 1605, 1575, 420},
+};
+
+// On a small screen, with the rules text folded away: the shorter client area, and the size
+// list as one line under its caption.
+inline constexpr std::array FoldedPlaces{
+    Place{"ClientArea", -1, 0, 0, 10695, 2040},
+    Place{"List1", 0, 8640, 1605, 1575, 420},
 };
 
 // The zoom steps of the window, in percent; at 100 every control has exactly its table place.

@@ -55,7 +55,6 @@ TEST_P(FitTable, TheLargestZoomThatFitsAndNothingOutside) {
     EXPECT_LE(area.width + room.fixed.width, row.space.width);
     EXPECT_LE(area.height + room.fixed.height, row.space.height);
     for (const geometry::Place& place : geometry::Places) {
-        if (place.name == "FoldedArea" || place.name == "FoldedList") continue;
         if (got.layout == Layout::Folded && place.name == "Text1") continue;  // folded away
         const geometry::Rect at = geometry::PixelRect(fit::PlaceIn(place, got.layout), got.zoom);
         EXPECT_LE(at.left + at.width, area.width) << place.name << place.index;
@@ -150,7 +149,7 @@ TEST(Fit, TheScreenStepsUpToTheFitAndFillsItsRoom) {
     screen.SetRoom(PageRoom(390, 844));
     EXPECT_EQ(screen.Layout(), Layout::Folded);
     EXPECT_EQ(screen.PlaceRect(geometry::PlaceOf("ClientArea")),
-              geometry::PixelRect(geometry::PlaceOf("FoldedArea"), 54));
+              geometry::PixelRect(geometry::FoldedPlaces[0], 54));
     screen.Run(Command::ZoomFit);
     EXPECT_EQ(screen.Zoom(), 100);
 
