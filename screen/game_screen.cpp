@@ -205,6 +205,7 @@ void GameScreen::SetRoom(const fit::Room& room) {
 }
 
 void GameScreen::Fill(bool on) {
+    fillForFullScreen_ = false;
     if (on == filling_) return;
     filling_ = on;
     if (on) {
@@ -218,7 +219,14 @@ void GameScreen::Fill(bool on) {
 void GameScreen::SetFullScreen(bool on) {
     if (on == fullScreen_) return;
     fullScreen_ = on;
-    Fill(on);
+    // Leaving full screen ends only the filling that entering it began.
+    if (on && !filling_) {
+        Fill(true);
+        fillForFullScreen_ = true;
+    } else if (!on && fillForFullScreen_) {
+        Fill(false);
+    }
+    if (!on) fillForFullScreen_ = false;
 }
 
 geometry::Rect GameScreen::PlaceRect(const geometry::Place& place) const {
