@@ -201,7 +201,12 @@ bool GameScreen::ZoomFits(int percent) const {
 void GameScreen::SetRoom(const fit::Room& room) {
     room_ = room;
     fit_ = fit::FitRoom(room);
-    if (filling_) zoom_ = fit_.zoom;
+    if (filling_) {
+        zoom_ = fit_.zoom;
+    } else {
+        // A zoom chosen above 100% follows a room that shrinks below it.
+        zoom_ = std::min(zoom_, std::max(100, fit_.zoom));
+    }
 }
 
 void GameScreen::Fill(bool on) {

@@ -60,6 +60,13 @@ TEST_P(FitTable, TheLargestZoomThatFitsAndNothingOutside) {
         EXPECT_LE(at.left + at.width, area.width) << place.name << place.index;
         EXPECT_LE(at.top + at.height, area.height) << place.name << place.index;
     }
+    if (got.layout == Layout::Folded) {
+        for (const geometry::Place& place : geometry::FoldedPlaces) {
+            const geometry::Rect at = geometry::PixelRect(place, got.zoom);
+            EXPECT_LE(at.left + at.width, area.width) << place.name;
+            EXPECT_LE(at.top + at.height, area.height) << place.name;
+        }
+    }
     const geometry::Rect last = geometry::PixelRect(geometry::CandyPlace(MaxRowSize - 1), got.zoom);
     EXPECT_LE(last.left + last.width, area.width);
     // A candy can be touched unless the page asks for the phone to be turned.
@@ -137,6 +144,14 @@ TEST(Fit, TheScreenStepsUpToTheFitAndFillsItsRoom) {
     screen.Run(Command::ZoomIn);
     EXPECT_EQ(screen.Zoom(), 143);
     EXPECT_EQ(screen.Line(), words::ZoomTooLarge);
+    // A chosen zoom follows a room that shrinks, down to 100% and no further.
+    screen.SetRoom(PageRoom(900, 700));
+    EXPECT_EQ(screen.Zoom(), screen.RoomFit().zoom);
+    EXPECT_LT(screen.Zoom(), 143);
+    screen.SetRoom(PageRoom(600, 400));
+    EXPECT_EQ(screen.Zoom(), 100);
+    screen.SetRoom(PageRoom(1024, 768));
+    EXPECT_EQ(screen.Zoom(), 100);
     screen.Run(Command::ZoomReset);
 
     screen.Run(Command::ZoomFit);
@@ -161,6 +176,12 @@ TEST(Fit, TheScreenStepsUpToTheFitAndFillsItsRoom) {
     screen.SetFullScreen(false);
     EXPECT_FALSE(screen.Filling());
     EXPECT_EQ(screen.Zoom(), 100);
+    // A page that fills its viewport goes on filling it after full screen.
+    screen.Fill(true);
+    screen.SetFullScreen(true);
+    screen.SetFullScreen(false);
+    EXPECT_TRUE(screen.Filling());
+    EXPECT_EQ(screen.Zoom(), 143);
 }
 
 }  // namespace
