@@ -14,6 +14,7 @@
 #include <QStatusBar>
 
 #include <algorithm>
+#include <utility>
 
 #include "application.h"
 #include "candy_label.h"
@@ -220,8 +221,11 @@ void Quillot::MeasureRoom() {
 
 void Quillot::Refit() {
     if (refitting_ || !isVisible()) return;
-    const bool filled = isMaximized() || isFullScreen();
-    if (!filled && !zoom_->Stretched() && client_->size() == zoom_->AreaSize()) return;
+    // Larger than the game: maximised, full screen or dragged so. A client area smaller than
+    // the game only waits for the window to grow to its new zoom.
+    const QSize area = zoom_->AreaSize();
+    const bool larger = client_->width() > area.width() || client_->height() > area.height();
+    if (!isMaximized() && !isFullScreen() && !zoom_->Stretched() && !larger) return;
     refitting_ = true;
     if (!zoom_->Stretched()) {
         zoom_->SetStretched(true);
@@ -403,6 +407,8 @@ void Quillot::ShowRowLength() {
 void Quillot::ShowScreen() {
     auto* review = findChild<quillot::ReviewWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (zoom_->Percent() != screen_.Zoom()) {
+        // The sizes this passes through on the way are not the player's resizes.
+        const bool refitting = std::exchange(refitting_, true);
         zoom_->Apply(screen_.Zoom(), label1_);
         quillot::SetStyleZoom(screen_.Zoom());
         result_->Refit();
@@ -413,6 +419,7 @@ void Quillot::ShowScreen() {
             TakeOwnSize();
             CentreOnScreen();
         }
+        refitting_ = refitting;
     }
     ShowRowLength();
     for (std::size_t i = 0; i < label1_.size(); ++i) {

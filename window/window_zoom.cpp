@@ -34,7 +34,9 @@ void WindowZoom::Bound() {
         client_->setMinimumSize(least.width, least.height);
         client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
-        client_->setFixedSize(AreaSize());
+        // The game's size at least; a window dragged larger stretches it.
+        client_->setMinimumSize(AreaSize());
+        client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
 }
 
