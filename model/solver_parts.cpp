@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdlib>
 
 #include "solver_table.h"
@@ -77,7 +78,7 @@ class Ranks {
 
 class Bitset {
   public:
-    explicit Bitset(std::uint64_t bits) : words_(bits / 64 + 1, 0) {}
+    explicit Bitset(std::uint64_t bits) : words_(static_cast<std::size_t>(bits / 64 + 1), 0) {}
     bool Test(std::uint32_t x) const { return (words_[x >> 6] >> (x & 63)) & 1u; }
     void Set(std::uint32_t x) { words_[x >> 6] |= std::uint64_t{1} << (x & 63); }
 

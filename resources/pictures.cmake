@@ -3,10 +3,21 @@
 # The pictures are drawn as SVG and rendered to PNG at 1x and 2x while building, so the game
 # shows sharp pictures at either scale without loading the SVG plugins at start-up.
 find_package(Qt6 REQUIRED COMPONENTS Svg)
+add_subdirectory(${QUILLOT_RESOURCES_DIR}/render_picture ${PROJECT_BINARY_DIR}/render_picture)
 
-qt_add_executable(render_picture ${QUILLOT_RESOURCES_DIR}/render_picture.cpp)
-target_link_libraries(render_picture PRIVATE Qt6::Svg Qt6::Gui)
-quillot_warnings(render_picture)
+# quillot_render_picture(NAME FILE SCALE): the command that renders NAME.svg to FILE at SCALE.
+# The sanitizer build runs the renderer too; its leaks at exit are Qt's, not the game's.
+function(quillot_render_picture name file scale)
+  get_filename_component(dir ${file} DIRECTORY)
+  set(svg ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${name}.svg)
+  add_custom_command(OUTPUT ${file}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:render_picture> ${svg} ${file} ${scale}
+    DEPENDS render_picture ${svg}
+    COMMENT "Rendering ${name}.svg at ${scale}x"
+    VERBATIM)
+endfunction()
 
 # quillot_pictures(target NAME...): renders NAME.svg at 1x and 2x to NAME.png and NAME@2x.png in
 # pictures/ of this build folder, whence the icon theme installs them, and compiles them into
@@ -20,14 +31,7 @@ function(quillot_pictures target)
       else()
         set(file ${CMAKE_CURRENT_BINARY_DIR}/pictures/${name}@${scale}x.png)
       endif()
-      # The sanitizer build runs the renderer too; its leaks at exit are Qt's, not the game's.
-      add_custom_command(OUTPUT ${file}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/pictures
-        COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-                $<TARGET_FILE:render_picture> ${QUILLOT_RESOURCES_DIR}/${name}.svg ${file} ${scale}
-        DEPENDS render_picture ${QUILLOT_RESOURCES_DIR}/${name}.svg
-        COMMENT "Rendering ${name}.svg at ${scale}x"
-        VERBATIM)
+      quillot_render_picture(${name} ${file} ${scale})
       list(APPEND pictures ${file})
     endforeach()
   endforeach()

@@ -20,8 +20,7 @@ for f in "$bindir/quillot" "$bindir/quillot-solve" \
          share/applications/bg.quillot.Quillot.desktop \
          share/metainfo/bg.quillot.Quillot.metainfo.xml \
          share/icons/hicolor/scalable/apps/bg.quillot.Quillot.svg \
-         share/icons/hicolor/32x32/apps/bg.quillot.Quillot.png \
-         share/icons/hicolor/64x64/apps/bg.quillot.Quillot.png; do
+; do
   [ -e "$prefix/$f" ] || { echo "missing: $f"; status=1; }
 done
 [ -x "$prefix/$bindir/quillot" ] || { echo "$bindir/quillot is not executable"; status=1; }
@@ -45,11 +44,17 @@ done
 answer=$(echo 10101010101010101010101010 | "$prefix/$bindir/quillot-solve") || status=1
 [ "$answer" = "10101010101010101010101010 18 1 L" ] ||
   { echo "the installed quillot-solve answers: $answer"; status=1; }
-# The 32x32 icon really is 32 by 32: a PNG's IHDR holds width and height at bytes 16..23.
-size=$(od -An -tu1 -j16 -N8 "$prefix/share/icons/hicolor/32x32/apps/bg.quillot.Quillot.png" | tr -s ' ')
-[ "$size" = " 0 0 0 32 0 0 0 32" ] || { echo "32x32 icon is not 32x32:$size"; status=1; }
+# Each icon is as large as its folder says: a PNG's IHDR holds width and height at bytes 16..23.
+for n in 32 48 64 128; do
+  icon=$prefix/share/icons/hicolor/${n}x$n/apps/bg.quillot.Quillot.png
+  [ -e "$icon" ] || { echo "missing: the ${n}x$n icon"; status=1; continue; }
+  size=$(od -An -tu1 -j16 -N8 "$icon" | tr -s ' ')
+  [ "$size" = " 0 0 0 $n 0 0 0 $n" ] || { echo "the ${n}x$n icon is not ${n}x$n:$size"; status=1; }
+done
 desktop-file-validate "$prefix/share/applications/bg.quillot.Quillot.desktop" || status=1
-appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/bg.quillot.Quillot.metainfo.xml" || status=1
+metainfo=$prefix/share/metainfo/bg.quillot.Quillot.metainfo.xml
+appstreamcli validate --no-net --pedantic "$metainfo" || status=1
+appstream-util validate --nonet "$metainfo" || status=1
 # The entry launches what was installed, by its path under the prefix given at install time,
 # under the icon that was installed.
 grep -qx "Exec=$prefix/$bindir/quillot" "$prefix/share/applications/bg.quillot.Quillot.desktop" ||

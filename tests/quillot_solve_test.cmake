@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs quillot-solve (TOOL) on rows mixed with bad lines, blank lines, CRLF and CR ends, a
-# byte-order mark and blanks around rows, on long lines, on characters outside ASCII, on input it cannot read and with its options,
+# byte-order mark and blanks around rows, on long lines, on characters outside ASCII, on input it cannot read and with its options (VERSION the one --version names),
 # and checks its standard output, standard error and exit status. WORK_DIR holds the input.
 cmake_minimum_required(VERSION 3.25)
 
@@ -146,17 +146,21 @@ tool_case(directory_as_input INPUT_FILE "${WORK_DIR}"
   OUT "" ERR_MATCHES "^quillot-solve: cannot read the rows: [^\n]+\n$" STATUS 1)
 
 # The options.
-set(usage "usage: quillot-solve [--path | --all | -h | --help] < rows\n")
+set(usage "usage: quillot-solve [--path | --all | -h | --help | --version] < rows\n")
 foreach(option --help -h)
   tool_case(help_${option} ARGS ${option} INPUT ""
-    OUT_MATCHES "^usage: quillot-solve \\[--path \\| --all \\| -h \\| --help\\] < rows\n.*--path.*--all.*-h, --help"
+    OUT_MATCHES "^usage: quillot-solve \\[--path \\| --all \\| -h \\| --help \\| --version\\] < rows\n.*--path.*--all.*-h, --help.*--version"
     ERR "" STATUS 0)
 endforeach()
+# The version is the release's, and no row is read; with another option it is still wrong.
+tool_case(version ARGS --version INPUT "0101\n" OUT "quillot-solve ${VERSION}\n" ERR "" STATUS 0)
 # A wrong option is named with the options there are, and nothing is read.
-set(options "the options are --path, --all and -h or --help")
+set(options "the options are --path, --all, -h or --help, and --version")
 tool_case(unknown_option ARGS --fast INPUT "0101\n"
   OUT "" ERR "quillot-solve: unknown option '--fast'; ${options}\n${usage}" STATUS 2)
 tool_case(unknown_after_help ARGS --help -x INPUT "0101\n"
+  OUT "" ERR "quillot-solve: unknown option '-x'; ${options}\n${usage}" STATUS 2)
+tool_case(unknown_after_version ARGS --version -x INPUT "0101\n"
   OUT "" ERR "quillot-solve: unknown option '-x'; ${options}\n${usage}" STATUS 2)
 tool_case(path_with_all ARGS --path --all INPUT "0101\n"
   OUT "" ERR "quillot-solve: --path and --all do not go together\n${usage}" STATUS 2)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quillot-solve: the shortest solution of rows read from standard input, one row a line.
 //
-//   quillot-solve [--path | --all | -h | --help] < rows
+//   quillot-solve [--path | --all | -h | --help | --version] < rows
 //
 // For each row it prints "ROW DISTANCE POS DIR": the fewest moves that sort the row, and the first
 // move of one such solution (POS the 0-based position of the pair's left candy, DIR L or R for
@@ -9,7 +9,7 @@
 // move of that solution in order, "ROW DISTANCE POS DIR POS DIR ...", DISTANCE moves in all; with
 // --all it lists every move that brings the row one step closer, the left moves by position and
 // then the right ones, the first of them the move printed without an option. A sorted row prints
-// "ROW 0 -" either way.
+// "ROW 0 -" either way. --version prints the tool's name and version.
 //
 // A line ends in LF, CR LF or CR alone, and a UTF-8 byte-order mark at the start of the input is
 // skipped. Spaces and tabs around a row are ignored and lines left empty are skipped.
@@ -33,7 +33,8 @@
 
 namespace {
 
-constexpr const char* Usage = "usage: quillot-solve [--path | --all | -h | --help] < rows\n";
+constexpr const char* Usage =
+    "usage: quillot-solve [--path | --all | -h | --help | --version] < rows\n";
 
 constexpr const char* Help =
     "Reads rows of 0 and 1, 3 to 26 digits, one a line, and prints for each the fewest moves\n"
@@ -44,6 +45,7 @@ constexpr const char* Help =
     "  --path       ROW DISTANCE POS DIR ...      all DISTANCE moves of that solution, in order\n"
     "  --all        ROW DISTANCE POS DIR ...      every move that brings the row one step closer\n"
     "  -h, --help   prints this and exits\n"
+    "  --version    prints the version and exits\n"
     "\n"
     "A sorted row prints ROW 0 -. A line ends in LF, CR LF or CR, and a UTF-8 byte-order mark at\n"
     "the start is skipped. Spaces and tabs around a row are ignored and blank lines skipped.\n"
@@ -63,6 +65,7 @@ bool WriteFailed() {
 int main(int argc, char** argv) {
     quillot::SolveOutput output = quillot::SolveOutput::FirstMove;
     bool help = false;
+    bool version = false;
     bool chosen = false;
     std::string wrong;  // what is wrong with the options
     for (int i = 1; i < argc && wrong.empty(); ++i) {
@@ -71,9 +74,13 @@ int main(int argc, char** argv) {
             help = true;
             continue;
         }
+        if (option == "--version") {
+            version = true;
+            continue;
+        }
         if (option != "--path" && option != "--all") {
             wrong = "unknown option '" + std::string(option) +
-                    "'; the options are --path, --all and -h or --help";
+                    "'; the options are --path, --all, -h or --help, and --version";
             break;
         }
         const quillot::SolveOutput asked =
@@ -86,8 +93,10 @@ int main(int argc, char** argv) {
         std::cerr << "quillot-solve: " << wrong << '\n' << Usage;
         return 2;
     }
-    if (help) {
-        std::cout << Usage << Help << std::flush;
+    if (help || version) {
+        if (help) std::cout << Usage << Help;
+        else std::cout << "quillot-solve " << QUILLOT_VERSION << '\n';
+        std::cout.flush();
         return WriteFailed() ? 1 : 0;
     }
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders one SVG picture to PNG at a whole-number scale, at build time, so that the game never
-// loads the SVG machinery at run time. The same PNGs are compiled into the game and installed
-// for the desktop's icon theme.
+// Renders one SVG picture to PNG at a scale (1, 2, or 1.5 for a 48-pixel icon from a 32-pixel
+// picture), at build time, so that the game never loads the SVG machinery at run time. The same
+// PNGs are compiled into the game and installed for the desktop's icon theme.
 // Usage: render_picture SOURCE.svg TARGET.png SCALE
 #include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPainter>
+#include <QSizeF>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -45,12 +46,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     QSvgRenderer svg{QString::fromLocal8Bit(argv[1])};
-    const int scale = QString::fromLocal8Bit(argv[3]).toInt();
-    if (!svg.isValid() || scale < 1) {
+    bool number = false;
+    const double scale = QString::fromLocal8Bit(argv[3]).toDouble(&number);
+    const QSize size = (QSizeF(svg.defaultSize()) * scale).toSize();
+    if (!svg.isValid() || !number || size.isEmpty() || scale > 64) {
         std::fprintf(stderr, "render_picture: cannot render %s at scale %s\n", argv[1], argv[3]);
         return 1;
     }
-    QImage image(svg.defaultSize() * scale, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
