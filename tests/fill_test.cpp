@@ -2,7 +2,8 @@
 // The game filling its screen: maximised and full screen on a projector of 1024x768 and a
 // monitor of 1920x1080, the game scaled as large as fits, centred with the window's face around
 // it, checked by pixel; leaving goes back to the window at 100%. ctest runs this on an
-// offscreen platform with those two screens side by side.
+// offscreen platform with those two screens side by side; a window moved between them takes
+// the room of the one it is on.
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenuBar>
@@ -36,6 +37,7 @@ class FillTest : public QObject {
   private slots:
     void fillsAndComesBack_data();
     void fillsAndComesBack();
+    void anotherScreenAnotherRoom();
 };
 
 void FillTest::fillsAndComesBack_data() {
@@ -129,6 +131,33 @@ void FillTest::fillsAndComesBack() {
     QTRY_COMPARE(window.size(), windowed);
     QCOMPARE(window.Screen().Filling(), false);
     VerifyShowsModel(window);
+}
+
+// A window moved to the monitor is offered the monitor's steps; moved back to the projector at
+// a zoom too large for it, it comes down to the projector's largest.
+void FillTest::anotherScreenAnotherRoom() {
+    QScreen* projector = ScreenNamed(QStringLiteral("projector"));
+    QScreen* monitor = ScreenNamed(QStringLiteral("monitor"));
+    Dealer dealer(QStringLiteral("1011001001"));
+    Quillot window(dealer.Source());
+    window.move(projector->availableGeometry().topLeft() + QPoint(20, 20));
+    Show(window);
+    TypeKey(QStringLiteral("Ctrl++"));
+    TypeKey(QStringLiteral("Ctrl++"));
+    const int projectorFit = window.Zoom();
+    QVERIFY(projectorFit > 125 && projectorFit < 150);
+    QVERIFY(!window.Screen().Shown(quillot::Command::ZoomTo, 150));
+
+    window.move(monitor->availableGeometry().topLeft() + QPoint(20, 20));
+    QTRY_COMPARE(window.screen(), monitor);
+    QTRY_VERIFY(window.Screen().Shown(quillot::Command::ZoomTo, 200));
+    window.SetZoom(200);
+    QCOMPARE(window.Zoom(), 200);
+
+    window.move(projector->availableGeometry().topLeft());
+    QTRY_COMPARE(window.screen(), projector);
+    QTRY_COMPARE(window.Zoom(), projectorFit);
+    QVERIFY(projector->availableGeometry().contains(window.frameGeometry()));
 }
 
 QTEST_MAIN(FillTest)

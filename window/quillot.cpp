@@ -278,6 +278,16 @@ bool Quillot::event(QEvent* event) {
         framed_ = true;
         CentreOnScreen();
     }
+    // On another screen the room is another: a zoom too large for it comes down, and the menu
+    // offers what fits there.
+    if (event->type() == QEvent::ScreenChangeInternal && isVisible() && !refitting_) {
+        if (zoom_->Stretched()) {
+            Refit();
+        } else {
+            MeasureRoom();
+            ShowScreen();
+        }
+    }
     return handled;
 }
 
