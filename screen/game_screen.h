@@ -149,8 +149,10 @@ class GameScreen {
     fit::Fit fit_;
     bool filling_ = false;
     bool fullScreen_ = false;
-    bool fillForFullScreen_ = false;  // the filling began with full screen and ends with it
-    int zoomBefore_ = 100;  // the zoom before the game filled its room
+    // The filling began with full screen and ends with it.
+    bool fillForFullScreen_ = false;
+    // The zoom before the game filled its room.
+    int zoomBefore_ = 100;
     int cursor_ = 0;
     bool cursorShown_ = false;
     bool judge_ = false;

@@ -8,9 +8,7 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStatusBar>
 #include <QTest>
-#include <QWindow>
 
 #include "qt_text.h"
 #include "quillot.h"
@@ -69,8 +67,9 @@ void FillTest::fillsAndComesBack() {
         window.showMaximized();
     }
     const QRect room = fullScreen ? on->geometry() : on->availableGeometry();
-    QVERIFY(QTest::qWaitFor([&] { return window.frameGeometry().size() == room.size() ||
-                                         window.size() == room.size(); }));
+    QVERIFY(QTest::qWaitFor([&] {
+        return window.frameGeometry().size() == room.size() || window.size() == room.size();
+    }));
     QTRY_VERIFY(window.Zoom() > 125);
     // The bars take their size at the new zoom, and the game refits to what they leave.
     const auto settled = [&] {
@@ -107,7 +106,8 @@ void FillTest::fillsAndComesBack() {
     // The bars fill the window's width, and the window lies on its screen.
     QCOMPARE(window.menuBar()->width(), window.width());
     QVERIFY(room.contains(window.geometry()));
-    QCOMPARE(candy->size(), quillot::ToQRect(PixelRect(quillot::geometry::CandyPlace(0), zoom)).size());
+    QCOMPARE(candy->size(),
+             quillot::ToQRect(PixelRect(quillot::geometry::CandyPlace(0), zoom)).size());
 
     // By pixel: the window's face around the game, the title's and the candies' faces.
     const QImage shot = window.grab().toImage();
@@ -117,8 +117,7 @@ void FillTest::fillsAndComesBack() {
              WindowFace);
     QCOMPARE(shot.pixelColor(origin + title->geometry().topLeft() + QPoint(3, 3)), TitleFace);
     const QColor face = shot.pixelColor(origin + candy->geometry().topLeft() + QPoint(3, 3));
-    QVERIFY2(face == QColor(100, 60, 0) || face == QColor(240, 210, 160),
-             qPrintable(face.name()));
+    QVERIFY2(face == QColor(100, 60, 0) || face == QColor(240, 210, 160), qPrintable(face.name()));
 
     // Back: the window as it was, at 100%.
     if (fullScreen) {

@@ -99,7 +99,9 @@ class Page:
         return r
 
 
-class PageTest(unittest.TestCase):
+class InOneBrowser(unittest.TestCase):
+    """Tests that share one browser for the whole class."""
+
     @classmethod
     def setUpClass(cls):
         cls.browser = chromium()
@@ -108,6 +110,9 @@ class PageTest(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.browser.__exit__(None, None, None)
+
+
+class PageTest(InOneBrowser):
 
     def setUp(self):
         open_page(self.page.d, PAGE, seed=7)
@@ -391,18 +396,9 @@ def emulate(driver, width, height, kind, angle=None):
                            {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
 
 
-class FitTest(unittest.TestCase):
+class FitTest(InOneBrowser):
     """The page fills the viewport it is opened in, as large as fits and without scrolling, with
     targets a finger can hit, and refits on a resize and a rotation."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = chromium()
-        cls.page = Page(cls.browser.__enter__())
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.__exit__(None, None, None)
 
     def measure(self):
         return self.page.d.execute_script(MEASURE)
