@@ -478,6 +478,27 @@ class FitTest(InOneBrowser):
         self.assertFalse(p.el("Text1").is_displayed())
         emulate(p.d, 1280, 900, None)
 
+    def test_full_screen_fills_the_screen_and_comes_back(self):
+        p = self.page
+        # The browser's own window, whose screen full screen then fills.
+        p.d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        open_page(p.d, PAGE, seed=7)
+        before = self.measure()["zoom"]
+        p.keys(Keys.F11)
+        wait_for(p.d, "document.fullscreenElement !== null")
+        wait_for(p.d, "shown.zoom !== %d" % before)
+        self.check_fits("full screen", self.measure())
+        p.keys(Keys.F11)
+        wait_for(p.d, "document.fullscreenElement === null")
+        wait_for(p.d, "shown.zoom === %d" % before)
+        # The menu's entry, found by its key, is no longer checked.
+        self.assertFalse(p.d.execute_script("""
+            const all = (items) => items.flatMap((i) => [i, ...all(i.items || [])]);
+            const entry = all(menuData.menus.flatMap((m) => m.items))
+                .find((i) => (i.keys || []).includes("F11"));
+            return shown.states.some(([c, v, e, checked]) => c === entry.command && checked);"""))
+        emulate(p.d, 1280, 900, None)
+
     def test_zoom_keys_step_up_to_the_fit_then_are_the_browsers(self):
         p = self.page
         emulate(p.d, 1366, 768, None)
