@@ -1041,10 +1041,11 @@ QuillotModule().then((module) => {
   build();
   game.start(seed());
   setUpFitting();
-  draw();
-  // The page fills its viewport from the first paint on.
+  // The page fills its viewport from the first paint on: the bars, laid out before the first
+  // drawing at the size they have at 100%, give the first fit, and a second round checks it.
   measureRoom();
   game.fill(true);
+  draw();
   refit();
   wantParts(shown);
   byId("List1_0").focus();
