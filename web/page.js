@@ -258,7 +258,12 @@ function browserZoomed() {
 function zoomKeyIsTheBrowsers(name) {
   const steps = {"Ctrl++": "canZoomIn", "Ctrl+=": "canZoomIn", "Ctrl+-": "canZoomOut", "Ctrl+0": null};
   if (!(name in steps)) return false;
-  return browserZoomed() || (steps[name] !== null && !shown[steps[name]]);
+  if (browserZoomed()) return true;
+  if (steps[name] === null) return false;
+  // The room as the page stands now: the bars measured at the zoom on show.
+  measureRoom();
+  draw();
+  return !shown[steps[name]];
 }
 
 function setUpFitting() {

@@ -511,8 +511,12 @@ class FitTest(InOneBrowser):
             p.chord(Keys.CONTROL, "=")
             zooms.append(p.d.execute_script("return shown.zoom"))
         # 100 -> 125 -> the fit, and then the key is left to the browser: the page says no
-        # refusal.
-        self.assertEqual(zooms, [125, fit, fit, fit])
+        # refusal. The bars, measured at the zoom on show and rounded up, may leave the fit a
+        # percent below the one the page opened at.
+        self.assertEqual(zooms[0], 125)
+        self.assertEqual(zooms, sorted(zooms))
+        self.assertEqual(zooms[-1], zooms[-2])
+        self.assertLessEqual(abs(zooms[-1] - fit), 1)
         self.assertNotEqual(p.line(), "По-голям мащаб не се побира на екрана.")
         self.assertTrue(p.d.execute_script("return !shown.canZoomIn"))
         emulate(p.d, 1280, 900, None)
