@@ -134,8 +134,6 @@ Move CandyGame::PickedMove(Direction direction) const {
 
 void CandyGame::MovePair(Direction direction) {
     if (secondPick_ < firstPick_) std::swap(firstPick_, secondPick_);
-    pairFirst_ = Digit(firstPick_) - '0';
-    pairSecond_ = Digit(secondPick_) - '0';
     const Move move{firstPick_, direction};
     quillot::MovePair(row_, move);
     // Repaint the stretch the move could change: from that end to the far side of the pair.

@@ -27,6 +27,11 @@ inline constexpr Rgb LightFace{240, 210, 160};    // digit 1, white chocolate
 inline constexpr Rgb PickedFace{80, 0, 0};        // a picked candy
 inline constexpr Rgb UndealtFace{128, 128, 255};  // candy 0 before the first deal
 
+// The face a candy of that digit shows while it is not picked.
+constexpr Rgb FaceOf(char digit) {
+    return digit == '0' ? DarkFace : LightFace;
+}
+
 inline constexpr int MinRowSize = 10;
 inline constexpr int MaxRowSize = 26;
 inline constexpr int NoPick = -1;
@@ -100,15 +105,13 @@ class CandyGame {
     int FirstPick() const { return firstPick_; }
     int SecondPick() const { return secondPick_; }
     std::int16_t MoveCount() const;
-    int PairFirst() const { return pairFirst_; }
-    int PairSecond() const { return pairSecond_; }
 
     // The row as digits, leftmost first, e.g. "1011001001".
     const std::string& Row() const { return row_; }
     char Digit(int i) const { return row_[static_cast<std::size_t>(i)]; }
     const std::vector<Rgb>& Faces() const { return faces_; }
     Rgb Face(int i) const { return faces_[static_cast<std::size_t>(i)]; }
-    Rgb NormalFace(int i) const { return Digit(i) == '0' ? DarkFace : LightFace; }
+    Rgb NormalFace(int i) const { return FaceOf(Digit(i)); }
 
     // The dealt row first, then one entry per recorded press not taken back.
     std::span<const Snapshot> History() const {
@@ -150,8 +153,6 @@ class CandyGame {
     int lastIndex_ = 0;
     int firstPick_ = NoPick;
     int secondPick_ = NoPick;
-    int pairFirst_ = 0;
-    int pairSecond_ = 0;
     // Every entry since the deal, in order: the history is the first depth_ of them, and the
     // rest are the presses taken back, which a redo presses again. Undo, redo and restart only
     // move depth_; a new press cuts off what lies after it.

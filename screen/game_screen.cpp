@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cstdint>
 
+#include "palette.h"
 #include "solver.h"
+#include "solver_parts.h"
 #include "words.h"
 
 namespace quillot {
@@ -39,12 +41,51 @@ void GameScreen::Changed() {
 }
 
 bool GameScreen::SolverWaits() {
-    if (SolverReady(Game().Row())) return false;
-    Say(words::SolverNotReady);
+    if (SolverReady()) return false;
+    Hold();
     return true;
 }
 
+void GameScreen::Hold() {
+    Say(words::SolverNotReady);
+    held_ = running_;
+}
+
+bool GameScreen::WinWaits(std::optional<Direction> press) const {
+    if (SolverReady() || !PlayEnabled()) return false;
+    if (!press) return Game().CanRedo();
+    return Game().CanMovePair() && IsSortedRow(ApplyMove(Game().Row(), Game().PickedMove(*press)));
+}
+
+bool GameScreen::SolverReady() const {
+    return quillot::SolverReady(Game().Row());
+}
+
+bool GameScreen::PressHeld() const {
+    return held_ && (held_->command == Command::Left || held_->command == Command::Right ||
+                     held_->command == Command::Redo);
+}
+
+Effect GameScreen::Resume() {
+    if (held_) {
+        const Action action = *held_;
+        held_.reset();
+        if (!action.button) return Run(action.command, action.value);
+        running_ = action;
+        Arrow(action.command == Command::Left ? Direction::Left : Direction::Right);
+        running_.reset();
+        return Effect::None;
+    }
+    if (verdictWaits_) {
+        verdictWaits_ = false;
+        Verdict();
+    }
+    return Effect::None;
+}
+
 void GameScreen::ChooseSize(int size) {
+    held_.reset();
+    verdictWaits_ = false;
     if (size < MinRowSize || size > MaxRowSize) return;
     Started(run_.Deal(size));
 }
@@ -61,7 +102,7 @@ void GameScreen::Deal(Difficulty difficulty) {
         dealWeight_ = DealWeight{difficulty, n, k};
     }
     if (!SolverReadyForWeight(n, dealWeight_->k)) {
-        Say(words::SolverNotReady);
+        Hold();
         return;
     }
     const int k = dealWeight_->k;
@@ -76,44 +117,70 @@ void GameScreen::Started(Start start) {
 }
 
 bool GameScreen::TypeRow(std::string_view row) {
+    held_.reset();
+    verdictWaits_ = false;
     const Start start = run_.Load(row);
     Started(start);
     return start != Start::Refused;
 }
 
 void GameScreen::ClickCandy(int i) {
+    held_.reset();
+    verdictWaits_ = false;
     run_.Pick(i);
     Changed();
 }
 
-void GameScreen::ClickButton(int index) {
-    switch (index) {
-        case 0:
-        case 1:
-            run_.Press(index == 0 ? Direction::Left : Direction::Right);
-            Changed();
-            Verdict();
-            return;
-        case 2:
-            run_.Undo();
-            Changed();
-            return;
-        default:
-            return;
+void GameScreen::ClickArrow(Direction direction) {
+    held_.reset();
+    verdictWaits_ = false;
+    running_ = Action{direction == Direction::Left ? Command::Left : Command::Right, 0, true};
+    Arrow(direction);
+    running_.reset();
+}
+
+void GameScreen::ClickUndo() {
+    held_.reset();
+    verdictWaits_ = false;
+    Undo();
+}
+
+void GameScreen::Arrow(Direction direction) {
+    if (WinWaits(direction)) {
+        Hold();
+        return;
     }
+    run_.Press(direction);
+    Changed();
+    Verdict();
+}
+
+void GameScreen::Undo() {
+    run_.Undo();
+    Changed();
 }
 
 void GameScreen::Press(Command command) {
     if (!PlayEnabled()) return;
     const bool undo = command == Command::Undo;
     const bool applies = undo ? Game().CanUndo() : Game().CanMovePair();
-    ClickButton(undo ? 2 : command == Command::Left ? 0 : 1);
+    if (undo) {
+        Undo();
+    } else {
+        Arrow(command == Command::Left ? Direction::Left : Direction::Right);
+        if (held_) return;
+    }
     // Presses that change nothing on the screen say why.
     if (!applies) Say(undo ? words::NothingToUndo : words::PickAPair);
 }
 
 void GameScreen::Verdict() {
-    if (!judge_ || Session().Won() || SolverWaits()) return;
+    if (!judge_ || Session().Won()) return;
+    if (!SolverReady()) {
+        Say(words::SolverNotReady);
+        verdictWaits_ = true;
+        return;
+    }
     const std::optional<PressRecord> press = Session().LastPress();
     if (!press) return;
     switch (press->Judged()) {
@@ -160,6 +227,10 @@ void GameScreen::StepBack() {
 
 void GameScreen::Redo() {
     if (Session().Won()) return;
+    if (WinWaits(std::nullopt)) {
+        Hold();
+        return;
+    }
     const Outcome outcome = run_.Redo();
     if (outcome == Outcome::NotApplicable) {
         Say(words::NothingToRedo);
@@ -273,6 +344,15 @@ void GameScreen::StepZoom(int direction) {
 }
 
 Effect GameScreen::Run(Command command, int value) {
+    held_.reset();
+    verdictWaits_ = false;
+    running_ = Action{command, value};
+    const Effect effect = Act(command, value);
+    running_.reset();
+    return effect;
+}
+
+Effect GameScreen::Act(Command command, int value) {
     switch (command) {
         case Command::NewRow:
             Deal(Difficulty::Any);
@@ -382,6 +462,7 @@ CandyView GameScreen::Candy(int i) const {
                                                                     : game.LastIndex() - 1;
     return CandyView{.digit = game.Digit(i),
                      .face = game.Face(i),
+                     .ink = palette::DigitOn(game.Face(i)),
                      .picked = i == game.FirstPick() || i == game.SecondPick(),
                      .underCursor = cursorShown_ && i == cursor_,
                      .stepMoved = i == stepFirst || i == stepFirst + 1,
@@ -394,13 +475,20 @@ geometry::Rect GameScreen::NumberRect(int i) const {
     return geometry::Rect{candy.left, band.top, candy.width, band.height};
 }
 
+std::vector<geometry::Rect> GameScreen::NumberRects() const {
+    std::vector<geometry::Rect> rects;
+    if (!numbersShown_) return rects;
+    for (int i = 0; i <= Game().LastIndex(); ++i) rects.push_back(NumberRect(i));
+    return rects;
+}
+
 std::string GameScreen::MovesField() const {
     return words::MovesField(Session().Moves());
 }
 
 std::optional<std::string> GameScreen::DistanceField() const {
     if (!showDistance_) return std::nullopt;
-    if (!SolverReady(Game().Row())) return std::string(words::DistancePending);
+    if (!SolverReady()) return std::string(words::DistancePending);
     return words::DistanceField(Session().Distance());
 }
 
@@ -425,6 +513,28 @@ PanelView GameScreen::Panel() const {
         panel.text = words::HowToPlayLine;  // until the game's first press
     }
     return panel;
+}
+
+std::vector<int> GameScreen::PartsWanted() const {
+    const int n = Game().Size();
+    std::vector<int> weights;
+    if (dealWeight_) weights.push_back(dealWeight_->k);
+    if (IsSolverRow(Game().Row())) weights.push_back(solver_parts::KeyOf(Game().Row()).k);
+    for (int k = n / 2; k >= 0; --k) weights.push_back(k);
+    std::vector<int> wanted;
+    std::vector<bool> listed(static_cast<std::size_t>(n / 2 + 1), false);
+    for (const int k : weights) {
+        if (listed[static_cast<std::size_t>(k)]) continue;
+        listed[static_cast<std::size_t>(k)] = true;
+        wanted.push_back(k);
+    }
+    return wanted;
+}
+
+int GameScreen::UrgentParts() const {
+    const bool own = IsSolverRow(Game().Row());
+    if (!dealWeight_) return own ? 1 : 0;
+    return own && solver_parts::KeyOf(Game().Row()).k != dealWeight_->k ? 2 : 1;
 }
 
 bool GameScreen::Enabled(Command command) const {

@@ -36,6 +36,7 @@ enum class Effect {
 struct CandyView {
     char digit = '0';
     Rgb face;
+    Rgb ink;                   // the digit's colour on that face
     bool picked = false;       // the pick mark at its foot
     bool underCursor = false;  // the keyboard cursor's outline
     bool stepMoved = false;    // the pair the last solution step moved, marked at its top
@@ -63,12 +64,16 @@ class GameScreen {
     void PrepareStartUp();
     void FinishStartUp();
     // The handlers of the window's controls: a size chosen in the size list, a click on
-    // candy i, a click on play button 0 (left), 1 (right) or 2 (undo).
+    // candy i, a click on an arrow button or on the undo button.
     void ChooseSize(int size);
     void ClickCandy(int i);
-    void ClickButton(int index);
+    void ClickArrow(Direction direction);
+    void ClickUndo();
     // A menu entry, shortcut or panel button; value is a ZoomTo's percent.
     Effect Run(Command command, int value = 0);
+    // After the solver's part for a row arrived: the action held for it runs now, or the
+    // verdict it kept back is said. What that action leaves for the front end to do.
+    Effect Resume();
     // A typed row, confirmed: a new game on it, or false and nothing changed.
     bool TypeRow(std::string_view row);
     // The room the game has now (fit.h): the zoom steps offered are those that fit, and while
@@ -102,6 +107,20 @@ class GameScreen {
     bool NumbersShown() const { return numbersShown_; }
     geometry::Rect NumberRect(int i) const;
     bool PlayEnabled() const { return Game().PlayEnabled(); }
+    // The count box's text: the moves of a won game, else nothing.
+    const std::string& CountText() const { return Game().CountText(); }
+    // The numbers' rectangles, one per candy, or none while they are hidden.
+    std::vector<geometry::Rect> NumberRects() const;
+    // The type size of numbers in a band of that rectangle, in pixels.
+    static double NumberPixels(geometry::Rect band) { return band.height * 9.0 / 7.0; }
+    // Whether the solver answers for the row on show now.
+    bool SolverReady() const;
+    // An action waits for the solver's part for the row on show (only the web page's solver
+    // ever makes one wait): it is held, or a press's verdict is, until Resume().
+    bool Waiting() const { return held_.has_value() || verdictWaits_; }
+    // The action held is an arrow press or a redo that would win: a win asks for the row's
+    // distance, which waits for its part.
+    bool PressHeld() const;
     // The line after the last action, as the status bar shows it.
     const std::string& Line() const { return line_; }
     std::string MovesField() const;
@@ -112,6 +131,13 @@ class GameScreen {
     std::optional<int> DealWaitsFor() const {
         return dealWeight_ ? std::optional<int>(dealWeight_->k) : std::nullopt;
     }
+
+    // The weights k of the solver's parts for the row's size that a front end without them
+    // wants made, most wanted first: the one a deal by difficulty waits for, the one the row on
+    // show needs, then every other, the weights rows have most often first.
+    std::vector<int> PartsWanted() const;
+    // How many of the first of those are wanted before any other is made.
+    int UrgentParts() const;
 
     bool Enabled(Command command) const;
     bool Checked(Command command, int value = 0) const;
@@ -125,7 +151,15 @@ class GameScreen {
     // solver ever makes one wait).
     bool SolverWaits();
     void Say(std::string_view line) { line_ = line; }
+    // Holds the action running now until the solver can answer, and says so.
+    void Hold();
+    // Whether a press the way given (or a redo, without one) would win before the solver can
+    // answer for the row.
+    bool WinWaits(std::optional<Direction> press) const;
+    void Arrow(Direction direction);
+    void Undo();
     void Deal(Difficulty difficulty);
+    Effect Act(Command command, int value);
     void Started(Start start);
     void Press(Command command);
     void Verdict();
@@ -167,6 +201,15 @@ class GameScreen {
     std::optional<DealWeight> dealWeight_;
     // The pair the last solution step moved, until the game changes again.
     std::optional<Move> stepMark_;
+    // The action running, and the one held for the solver's part.
+    struct Action {
+        Command command;
+        int value = 0;
+        bool button = false;  // a play button's click, not a menu entry's or a key's
+    };
+    std::optional<Action> running_;
+    std::optional<Action> held_;
+    bool verdictWaits_ = false;
 };
 
 }  // namespace quillot

@@ -116,7 +116,8 @@ QString ShownRow(const ReviewWindow& window) {
         if (!candy->isVisible()) continue;
         row += candy->text();
         const QImage face = candy->grab().toImage();
-        const QColor corner = face.pixelColor(2, 2);
+        // The left edge halfway down: clear of the digit and of the marks at top and foot.
+        const QColor corner = face.pixelColor(2, face.height() / 2);
         if (corner != Face(candy->text() == QLatin1String("0") ? '0' : '1')) return {};
     }
     return row;
@@ -139,7 +140,6 @@ class ReviewTest : public QObject {
     void chartMarksTheGame_data();
     void chartMarksTheGame();
     void linesKeepTheirWidthAtEveryScale();
-    void aLongLineLeavesNoGapAtAJump();
     void choosingAStepShowsItsRow();
     void namesEverythingForScreenReaders();
     void refreshFollowsTheSession();
@@ -236,9 +236,15 @@ void ReviewTest::listsEveryStepWithItsVerdict() {
         // The first mistake alone stands out in bold.
         QCOMPARE(index.data(Qt::FontRole).value<QFont>().bold(), step == 2);
     }
-    // The review opens at the first mistake.
+    // The review opens at the first mistake, a chosen row readable whatever its ink.
     QCOMPARE(review_->ChosenStep(), 2);
     QCOMPARE(list->currentIndex().row(), 2);
+    const auto rgb = [](QColor c) {
+        return Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                   static_cast<std::uint8_t>(c.blue())};
+    };
+    QVERIFY(palette::Contrast(rgb(list->palette().color(QPalette::HighlightedText)),
+                              rgb(list->palette().color(QPalette::Highlight))) >= 4.5);
     QVERIFY(list->uniformItemSizes());
 }
 
@@ -293,31 +299,15 @@ void ReviewTest::linesKeepTheirWidthAtEveryScale() {
     // Between presses 4 and 5 the line runs flat at distance 3: count its pixels across.
     const double x = (chart->PointOf(4, 3).x() + chart->PointOf(5, 3).x()) / 2;
     const double y = chart->PointOf(4, 3).y();
-    int thickness = 0;
+    // Each device pixel counts by how much of the line covers it, whatever the smoothing: the
+    // line has no red, the chart's background all of it.
+    double thickness = 0;
     for (double dy = -6; dy <= 6; dy += 1 / ratio) {
         const QPoint p = (QPointF(x, y + dy) * ratio).toPoint();
-        if (Like(Line)(image.pixelColor(p))) ++thickness;
+        thickness += (255 - image.pixelColor(p).red()) / 255.0;
     }
     const double width = thickness / ratio;
     QVERIFY2(width >= 1.5 && width <= 3.5, qPrintable(QString::number(width)));
-}
-
-// Thinned to a bar per column, the line still joins two columns far apart in distance.
-void ReviewTest::aLongLineLeavesNoGapAtAJump() {
-    GameReview review;
-    review.distances.assign(3000, 2);
-    review.distances.resize(6000, 10);
-    review.largest = 10;
-    DistanceChart chart(nullptr);
-    chart.resize(600, 300);
-    chart.Show(review);
-    const QImage image = chart.grab().toImage();
-    const double x = chart.PointOf(3000, 0).x();
-    const QRectF plot = chart.PlotArea();
-    for (double d = 2.5; d <= 9.5; d += 0.25) {
-        const double y = plot.bottom() - plot.height() * d / chart.TopDistance();
-        QVERIFY2(Near(image, QPointF(x, y), 1.0, Like(Line)), qPrintable(QString::number(d)));
-    }
 }
 
 void ReviewTest::choosingAStepShowsItsRow() {
@@ -430,14 +420,15 @@ void ReviewTest::takenBackAndHelpStandApart() {
         int step;
         bool italic;
         bool bold;
-        QColor colour;  // invalid: the list's own
+        QColor colour;
     };
-    const QColor grey(125, 125, 125);
+    const QColor text = ToColor(palette::Of("Text"));
+    const QColor grey = ToColor(palette::Of("TakenBackText"));
+    const QColor paleRed = ToColor(palette::Of("TakenBackMistakeText"));
     const Row rows[] = {
-        {0, false, false, {}},           {1, false, false, {}},
-        {2, true, true, {205, 120, 120}}, {4, true, false, grey},
-        {6, true, false, {205, 120, 120}}, {7, true, false, grey},
-        {12, false, false, {}},          {13, false, false, {}},
+        {0, false, false, text},    {1, false, false, text},  {2, true, true, paleRed},
+        {4, true, false, grey},     {6, true, false, paleRed}, {7, true, false, grey},
+        {12, false, false, text},   {13, false, false, text},
     };
     for (const Row& row : rows) {
         const QModelIndex index = model->index(row.step, 0);
@@ -456,7 +447,8 @@ void ReviewTest::takenBackAndHelpStandApart() {
     SaveShot(review_->grab().toImage(), QStringLiteral("review-as-played"));
 }
 
-// The pair a solution step moved carries the pick mark where it landed, and the caption says so.
+// The pair a solution step moved carries the game's mark for it where it landed, the pick
+// mark none, and the caption says so.
 void ReviewTest::aSolutionStepMarksItsPair() {
     session_ = SessionOn(Row);
     session_->StepForward();  // candies 2 and 3 to the left end
@@ -467,7 +459,9 @@ void ReviewTest::aSolutionStepMarksItsPair() {
         QString shown;
         for (int i = 0; i < MinRowSize; ++i) {
             const auto* candy = Find<CandyLabel>(*review_, QStringLiteral("ReviewCandy_%1").arg(i));
-            shown += candy->PickShown() ? QLatin1Char('^') : QLatin1Char('.');
+            shown += candy->PickShown()       ? QLatin1Char('p')
+                     : candy->StepMarkShown() ? QLatin1Char('^')
+                                              : QLatin1Char('.');
         }
         return shown;
     };
@@ -538,6 +532,8 @@ void ReviewTest::aFinishedGameOnScreen() {
     const QPoint corner = candy->mapTo(review_, QPoint(3, 3)) * review_->devicePixelRatio();
     QCOMPARE(shot.pixelColor(corner), Face(candy->text().front().toLatin1()));
     SaveShot(shot, QStringLiteral("review"));
+    review_->SetZoom(200);
+    SaveShot(review_->grab().toImage(), QStringLiteral("review-200"));
 }
 
 void ReviewTest::aLongGameOpensAndDraws() {

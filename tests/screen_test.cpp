@@ -56,7 +56,12 @@ void Act(GameScreen& screen, const std::string& action) {
     std::string rest;
     words >> verb >> rest;
     if (verb == "candy") return screen.ClickCandy(std::stoi(rest));
-    if (verb == "button") return screen.ClickButton(std::stoi(rest));
+    if (verb == "button") {
+        // The play buttons by the window's indexes: 0 left, 1 right, 2 undo.
+        const int button = std::stoi(rest);
+        if (button == 2) return screen.ClickUndo();
+        return screen.ClickArrow(button == 0 ? Direction::Left : Direction::Right);
+    }
     if (verb == "size") return screen.ChooseSize(std::stoi(rest));
     if (verb == "type") {
         screen.TypeRow(rest);
@@ -264,12 +269,12 @@ TEST(Screen, TheResultAndTheFieldGiveTheMovesPastTheCountersTop) {
     for (int i = 0; i < Kept; ++i) {
         screen.ClickCandy(0);
         screen.ClickCandy(1);
-        screen.ClickButton(0);
+        screen.ClickArrow(Direction::Left);
     }
     EXPECT_EQ(screen.MovesField(), "Ходове: 33205");
     screen.ClickCandy(0);
     screen.ClickCandy(1);
-    screen.ClickButton(1);
+    screen.ClickArrow(Direction::Right);
     ASSERT_TRUE(screen.Panel().won);
     EXPECT_EQ(screen.Game().CountText(), "32767");
     EXPECT_EQ(screen.Panel().headline, "Подредено с 33206 хода.");
@@ -569,11 +574,11 @@ TEST(Words, StatisticsSetGamesWonBySolutionStepsApart) {
     GameScreen& screen = started.screen;
     screen.ClickCandy(0);
     screen.ClickCandy(1);
-    screen.ClickButton(0);  // no progress
-    screen.ClickButton(0);
+    screen.ClickArrow(Direction::Left);  // no progress
+    screen.ClickArrow(Direction::Left);
     screen.ClickCandy(0);
     screen.ClickCandy(1);
-    screen.ClickButton(1);  // won in 2
+    screen.ClickArrow(Direction::Right);  // won in 2
     screen.Run(Command::NewRow);
     screen.Run(Command::StepForward);  // won by the solution
     EXPECT_EQ(words::StatisticsText(screen.Play().Stats()),

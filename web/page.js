@@ -31,35 +31,39 @@ function setAttr(element, name, value) {
   if (element.getAttribute(name) !== value) element.setAttribute(name, value);
 }
 
-// Dark faces take a light digit, as on the desktop.
-function digitColour([r, g, b]) {
-  return (299 * r + 587 * g + 114 * b) / 1000 < 128 ? "#fff" : "#000";
-}
-
-function drawCandy(element, candy) {
+// A candy as the screen draws it: digit, face, ink, marks and place.
+function drawCandyFace(element, candy) {
   place(element, candy.rect);
   setText(element.firstChild, candy.digit);
-  const face = `rgb(${candy.face.join(", ")})`;
-  if (element.style.backgroundColor !== face) {
-    element.style.backgroundColor = face;
-    element.style.color = digitColour(candy.face);
+  if (element.style.backgroundColor !== candy.face) {
+    element.style.backgroundColor = candy.face;
+    element.style.color = candy.ink;
   }
   element.lastChild.hidden = !candy.picked;
   element.classList.toggle("cursor", candy.cursor);
   element.classList.toggle("step", candy.stepMoved);
+}
+
+function drawCandy(element, candy) {
+  drawCandyFace(element, candy);
   setAttr(element, "aria-label", candy.name);
   setAttr(element, "aria-description", candy.description);
 }
 
-function makeCandy(index) {
+function makeCandyFace(id) {
   const candy = document.createElement("div");
-  candy.id = "Label1_" + index;
+  candy.id = id;
   candy.className = "candy";
-  candy.setAttribute("role", "button");
   candy.append(document.createElement("span"));
   const pick = document.createElement("span");
   pick.className = "pick";
   candy.append(pick);
+  return candy;
+}
+
+function makeCandy(index) {
+  const candy = makeCandyFace("Label1_" + index);
+  candy.setAttribute("role", "button");
   candy.addEventListener("click", () => act(() => game.clickCandy(index)));
   return candy;
 }
@@ -116,7 +120,7 @@ function draw() {
   }
   while (candies.children.length > view.candies.length) candies.lastChild.remove();
   view.candies.forEach((candy, i) => drawCandy(candies.children[i], candy));
-  drawNumbers(view.numbers, view.places.CandyNumbers);
+  drawNumbers(view.numbers, view.places.CandyNumbers, view.numberPixels);
 
   const list = byId("List1_0");
   if (list.value !== String(view.size)) list.value = String(view.size);
@@ -135,26 +139,28 @@ function draw() {
 
   drawPanel(view.panel);
   drawStates(view.states);
-  if (byId("Review").open) drawReview(false);
+  if (byId("Review").open) drawReview();
   shown = view;
   return view;
 }
 
 // The candies' numbers, 1 to N, under the row, as the screen places them.
-function drawNumbers(rects, [left, top]) {
+function drawNumbers(rects, origin, size) {
   const band = byId("CandyNumbers");
   const key = JSON.stringify(rects);
   if (band.dataset.drawn === key) return;
   band.dataset.drawn = key;
-  band.replaceChildren(...rects.map((rect, i) => {
-    const number = document.createElement("span");
-    number.textContent = String(i + 1);
-    const [x, y, width, height] = rect;
-    place(number, [x - left, y - top, width, height]);
-    number.style.fontSize = height * 9 / 7 + "px";
-    number.style.lineHeight = height + "px";
-    return number;
-  }));
+  band.replaceChildren(...rects.map((rect, i) => makeNumber(i, rect, origin, size)));
+}
+
+function makeNumber(i, [x, y, width, height], [left, top], size) {
+  const number = document.createElement("span");
+  number.className = "number";
+  number.textContent = String(i + 1);
+  place(number, [x - left, y - top, width, height]);
+  number.style.fontSize = size + "px";
+  number.style.lineHeight = height + "px";
+  return number;
 }
 
 function drawPanel(panel) {
@@ -190,36 +196,23 @@ function drawStates(states) {
 
 // ---- Acting -----------------------------------------------------------------------------------
 
-let pending = null;  // an action the solver was not ready for, run again once a part arrives
-
 // Runs an action of the player, then draws what the screen says and asks for the solver's parts.
+// An action that waits for a part is held by the screen, which runs it when the part arrives.
 function act(action) {
-  pending = null;
   const effect = action();
   const view = draw();
   wantParts(view);
   return effect;
 }
 
-// The action waits for the solver's part: the page says so and runs it again when a part arrives.
-function wait(again) {
-  pending = again;
-  setText(byId("ResultText"), words.SolverNotReady);
-}
-
 function run(command, value = 0) {
   // The zoom steps offered are those that fit the page's room.
   measureRoom();
-  let effect = "None";
-  act(() => {
-    effect = game.run(command, value);
-  });
-  if (effect === "Wait" || shown.line === words.SolverNotReady) wait(() => run(command, value));
-  doEffect(effect);
+  doEffect(act(() => game.run(command, value)));
 }
 
 function press(index) {
-  if (!act(() => game.clickButton(index))) wait(() => press(index));
+  act(() => game.clickButton(index));
 }
 
 // ---- Fitting the viewport -------------------------------------------------------------------
@@ -349,10 +342,9 @@ function wantParts(view) {
   const key = view.row + ":" + view.waitsFor;
   if (key === shown.partsFor) return;
   shown.partsFor = key;
-  const n = view.row.length;
-  const ones = [...view.row].filter((d) => d === "1").length;
-  urgent = [Math.min(ones, n - ones), view.waitsFor].filter((k) => k !== null).map((k) => n + ":" + k);
-  wanted = JSON.parse(game.partsWanted()).filter(([n, k]) => !game.partReady(n, k));
+  const parts = JSON.parse(game.partsWanted());
+  urgent = parts.filter((part) => part[2]).map(([n, k]) => n + ":" + k);
+  wanted = parts.filter(([n, k]) => !game.partReady(n, k)).map(([n, k]) => [n, k]);
   dispatch();
 }
 
@@ -398,11 +390,11 @@ function startWorker() {
 }
 
 function partArrived() {
-  const retry = pending;
-  pending = null;
-  draw();
-  if (retry) retry(); else if (shown.line !== words.SolverNotReady) return;
-  if (!pending && shown.line === words.SolverNotReady) setText(byId("ResultText"), shown.line);
+  if (!shown.waiting) {
+    draw();
+    return;
+  }
+  doEffect(act(() => game.resume()));
 }
 
 // ---- Menus and keys ---------------------------------------------------------------------------
@@ -760,50 +752,47 @@ function setUpRowDialog() {
 
 // ---- Windows: the review, the help pages, the statistics ----------------------------------------
 
-let review = null;
-let chosenStep = -1;
+let review = null;  // what game.review() said last: the summary, the sizes, the step chosen
 
 function openReview() {
   const dialog = byId("Review");
-  const wasOpen = dialog.open;
-  if (!wasOpen) dialog.show();
-  drawReview(true);
+  if (!dialog.open) dialog.show();
+  drawReview();
   byId("ReviewList").focus();
 }
 
-function drawReview(fresh) {
-  const before = review;
+// Reads the game again into the review, which keeps or moves the step chosen, and draws it.
+function drawReview() {
   review = JSON.parse(game.review());
-  const last = review.distances.length - 1;
-  const newGame = fresh || !before || before.startRow !== review.startRow;
-  const atEnd = before && chosenStep === before.distances.length - 1;
+  const dialog = byId("Review");
+  dialog.style.width = review.width + "px";
+  dialog.style.fontSize = review.points + "pt";
+  byId("ReviewChart").style.height = review.chartHeight + "px";
+  byId("ReviewList").style.height = review.listHeight + "px";
+  const strip = byId("ReviewRow");
+  strip.style.width = review.stripWidth + "px";
+  strip.style.height = review.stripHeight + "px";
+  strip.style.fontSize = review.candyPoints + "pt";
   setText(byId("ReviewSummary"), review.summary);
   // The list draws only the rows in sight, so that a game of thousands of presses opens as fast
   // as a short one.
-  byId("ReviewSpacer").style.height = review.distances.length * ReviewRowHeight + "px";
-  drawReviewRows();
-  const step = newGame ? (review.firstMistake ?? last) : atEnd ? last : Math.min(chosenStep, last);
-  chosenStep = -1;
-  chooseStep(step);
+  byId("ReviewSpacer").style.height = review.steps * review.rowHeight + "px";
+  showChosen();
 }
-
-const ReviewRowHeight = 20;
 
 function drawReviewRows() {
   const list = byId("ReviewList");
-  const first = Math.max(0, Math.floor(list.scrollTop / ReviewRowHeight) - 2);
-  const last = Math.min(review.distances.length, first + Math.ceil(list.clientHeight / ReviewRowHeight) + 4);
-  const texts = JSON.parse(game.reviewSteps(first, last));
-  const rows = [];
-  for (let step = first; step < last; step++) {
-    const mistake = step > 0 && review.mistakes[step - 1] ? " mistake" : "";
-    const firstMistake = review.firstMistake === step ? " first" : "";
-    rows.push(`<div role="option" id="ReviewStep_${step}" class="${mistake}${firstMistake}" ` +
-              `style="top:${step * ReviewRowHeight}px" aria-setsize="${review.distances.length}" ` +
-              `aria-posinset="${step + 1}" aria-selected="${step === chosenStep}">` +
-              `${escapeHtml(texts[step - first])}</div>`);
-  }
-  byId("ReviewRows").innerHTML = rows.join("");
+  const height = review.rowHeight;
+  const first = Math.max(0, Math.floor(list.scrollTop / height) - 2);
+  const last = Math.min(review.steps, first + Math.ceil(list.clientHeight / height) + 4);
+  byId("ReviewRows").innerHTML = JSON.parse(game.reviewRows(first, last)).map((row, i) => {
+    const step = first + i;
+    return `<div role="option" id="ReviewStep_${step}" data-kind="${row.kind}" style="` +
+           `top:${step * height}px;height:${height}px;line-height:${height}px;color:${row.ink};` +
+           `font-style:${row.italic ? "italic" : "normal"};font-weight:${row.bold ? "bold" : "normal"}" ` +
+           `aria-setsize="${review.steps}" aria-posinset="${step + 1}" ` +
+           `aria-selected="${step === review.chosen}">${escapeHtml(row.text)}</div>`;
+  }).join("");
 }
 
 function escapeHtml(text) {
@@ -811,124 +800,106 @@ function escapeHtml(text) {
 }
 
 function chooseStep(step) {
-  if (!review || step < 0 || step >= review.distances.length) return;
+  if (!review || !game.reviewChoose(step)) return;
+  review.chosen = step;
+  showChosen();
+}
+
+// The chosen step in sight in the list, its row in the strip and its line on the chart.
+function showChosen() {
   const list = byId("ReviewList");
-  chosenStep = step;
-  const top = step * ReviewRowHeight;
-  if (top < list.scrollTop || top + ReviewRowHeight > list.scrollTop + list.clientHeight) {
+  const step = review.chosen;
+  const top = step * review.rowHeight;
+  if (top < list.scrollTop || top + review.rowHeight > list.scrollTop + list.clientHeight) {
     list.scrollTop = top - list.clientHeight / 2;
   }
   drawReviewRows();
   list.setAttribute("aria-activedescendant", "ReviewStep_" + step);
-  const at = JSON.parse(game.reviewAt(step));
+  const at = JSON.parse(game.reviewStrip());
   setText(byId("ReviewRowCaption"), at.caption);
-  const row = at.row;
   const strip = byId("ReviewRow");
-  strip.setAttribute("aria-description", row);
-  strip.replaceChildren(...[...row].map((digit, i) => {
-    const candy = document.createElement("div");
-    candy.className = "candy";
-    candy.id = "ReviewCandy_" + i;
-    candy.textContent = digit;
-    candy.style.left = i * 27 + "px";
-    const face = digit === "0" ? [100, 60, 0] : [240, 210, 160];
-    candy.style.backgroundColor = `rgb(${face.join(", ")})`;
-    candy.style.color = digitColour(face);
-    candy.setAttribute("aria-label", digit);
+  strip.setAttribute("aria-description", at.row);
+  const candies = at.candies.map((view, i) => {
+    const candy = makeCandyFace("ReviewCandy_" + i);
+    drawCandyFace(candy, view);
+    candy.setAttribute("aria-label", view.digit);
     return candy;
-  }));
+  });
+  const numbers = at.numbers.map((rect, i) => makeNumber(i, rect, [0, 0], at.numberPixels));
+  strip.replaceChildren(...candies, ...numbers);
   drawChart();
 }
 
-// The chart of the distance after every step, as the desktop draws it: the distance, the
-// shortest path, the mistakes and the step chosen.
-function chartFrame(canvas) {
-  const width = canvas.clientWidth;
-  const height = canvas.clientHeight;
-  const steps = Math.max(1, review.distances.length - 1);
-  const top = Math.max(1, review.largest + 1);
-  const left = 44, right = 12, up = 28, down = 34;
-  return {
-    width, height, left, up, down, right,
-    x: (step) => left + (width - left - right) * step / steps,
-    y: (d) => up + (height - up - down) * (1 - d / top),
-    steps, top,
-  };
-}
-
-let chartFont = null;
-
+// The chart as the review lays it out for the canvas's size: its shapes painted in order.
 function drawChart() {
   const canvas = byId("ReviewChart");
   const ratio = window.devicePixelRatio || 1;
-  const f = chartFrame(canvas);
-  canvas.width = Math.round(f.width * ratio);
-  canvas.height = Math.round(f.height * ratio);
+  const width = canvas.clientWidth;
+  const height = canvas.clientHeight;
+  const chart = JSON.parse(game.reviewChart(width, height, ratio));
+  canvas.width = Math.round(width * ratio);
+  canvas.height = Math.round(height * ratio);
   const g = canvas.getContext("2d");
   g.setTransform(ratio, 0, 0, ratio, 0, 0);
-  g.fillStyle = "#fff";
-  g.fillRect(0, 0, f.width, f.height);
+  g.fillStyle = chart.background;
+  g.fillRect(0, 0, width, height);
+  g.lineCap = g.lineJoin = "round";
   // The body's font family, read once: reading it forces the page's style to be worked out.
-  chartFont = chartFont || "12px " + getComputedStyle(document.body).fontFamily;
-  g.font = chartFont;
-  g.strokeStyle = "rgb(225, 225, 225)";
-  g.fillStyle = "#000";
-  g.lineWidth = 1;
-  const every = Math.max(1, Math.ceil(f.top / 8));
-  for (let d = 0; d <= f.top; d += every) {
-    g.beginPath(); g.moveTo(f.left, f.y(d)); g.lineTo(f.width - f.right, f.y(d)); g.stroke();
-    g.fillText(String(d), f.left - 18, f.y(d) + 4);
-  }
-  g.fillText(words.ChartDistanceAxis, 4, 14);
-  g.fillText(words.ChartStepAxis, f.width / 2 - 40, f.height - 4);
-  const d = review.distances;
-  // The shortest path.
-  g.setLineDash([6, 4]);
-  g.strokeStyle = "rgb(0, 130, 60)";
-  g.lineWidth = 2;
-  g.beginPath(); g.moveTo(f.x(0), f.y(review.start));
-  g.lineTo(f.x(Math.min(review.start, f.steps)), f.y(Math.max(0, review.start - f.steps)));
-  if (review.start < f.steps) g.lineTo(f.x(f.steps), f.y(0));
-  g.stroke();
-  // The step chosen.
-  g.strokeStyle = "rgb(110, 110, 110)";
-  g.lineWidth = 1;
-  g.beginPath(); g.moveTo(f.x(chosenStep), f.up); g.lineTo(f.x(chosenStep), f.height - f.down); g.stroke();
-  g.setLineDash([]);
-  // The distances.
-  g.strokeStyle = "rgb(0, 80, 190)";
-  g.lineWidth = 2;
-  g.beginPath();
-  d.forEach((value, step) => (step === 0 ? g.moveTo : g.lineTo).call(g, f.x(step), f.y(value)));
-  g.stroke();
-  g.fillStyle = "rgb(210, 0, 0)";
-  review.mistakes.forEach((mistake, i) => {
-    if (!mistake) return;
-    g.beginPath(); g.arc(f.x(i + 1), f.y(d[i + 1]), 4, 0, 2 * Math.PI); g.fill();
-  });
-  if (review.firstMistake !== null) {
-    g.strokeStyle = "rgb(120, 0, 0)";
-    g.lineWidth = 2;
-    g.beginPath();
-    g.arc(f.x(review.firstMistake), f.y(d[review.firstMistake]), 7, 0, 2 * Math.PI);
-    g.stroke();
-  }
-  g.fillStyle = "rgb(110, 110, 110)";
-  g.beginPath(); g.arc(f.x(chosenStep), f.y(d[chosenStep] ?? 0), 3, 0, 2 * Math.PI); g.fill();
-  // The legend.
-  const legend = [[words.ChartDistance, "rgb(0, 80, 190)"], [words.ChartShortest, "rgb(0, 130, 60)"],
-                  [words.ChartMistake, "rgb(210, 0, 0)"], [words.ChartFirstMistake, "rgb(120, 0, 0)"]];
-  let x = f.width - f.right - 4;
-  for (const [text, colour] of legend.reverse()) {
-    x -= g.measureText(text).width + 26;
-    g.fillStyle = colour;
-    g.fillRect(x, 10, 16, 4);
-    g.fillStyle = "#000";
-    g.fillText(text, x + 20, 16);
-  }
+  chartFamily = chartFamily || getComputedStyle(document.body).fontFamily;
+  for (const shape of chart.shapes) paintShape(g, shape);
   canvas.setAttribute("aria-label", words.ChartName);
-  canvas.setAttribute("aria-description", review.description);
+  canvas.setAttribute("aria-description", chart.description);
+  canvas.dataset.shapes = String(chart.shapes.length);
+  shownChart = chart;
 }
+
+let chartFamily = null;
+let shownChart = null;  // the shapes painted last, for the page's tests
+
+function paintShape(g, shape) {
+  const p = shape.points;
+  g.strokeStyle = g.fillStyle = shape.colour;
+  g.lineWidth = shape.width;
+  g.setLineDash(shape.dashed ? [3 * shape.width, 2 * shape.width] : []);
+  switch (shape.kind) {
+    case "line":
+      g.beginPath();
+      for (let i = 0; i < p.length; i += 2) (i === 0 ? g.moveTo : g.lineTo).call(g, p[i], p[i + 1]);
+      g.stroke();
+      return;
+    case "bars":
+      for (const [x, y, w, h] of shape.boxes) g.fillRect(x, y, w, h);
+      return;
+    case "mark":
+      g.beginPath();
+      for (let i = 0; i < p.length; i += 2) {
+        g.moveTo(p[i] + shape.radius, p[i + 1]);
+        g.arc(p[i], p[i + 1], shape.radius, 0, 2 * Math.PI);
+      }
+      g.fill();
+      return;
+    case "ring":
+      g.beginPath();
+      g.arc(p[0], p[1], shape.radius, 0, 2 * Math.PI);
+      g.stroke();
+      return;
+    case "polygon":
+      g.beginPath();
+      for (let i = 0; i < p.length; i += 2) (i === 0 ? g.moveTo : g.lineTo).call(g, p[i], p[i + 1]);
+      g.closePath();
+      g.fill();
+      return;
+    case "text":
+      g.font = shape.size + "px " + chartFamily;
+      g.fillText(shape.text, p[0], p[1]);
+      return;
+    default:
+      return;
+  }
+}
+
+const ReviewKeys = { ArrowUp: 0, ArrowDown: 1, PageUp: 2, PageDown: 3, Home: 4, End: 5 };
+const ChartKeys = { ArrowLeft: 0, ArrowRight: 1, PageUp: 2, PageDown: 3, Home: 4, End: 5 };
 
 function setUpReview() {
   setText(byId("ReviewTitle"), words.ReviewTitle);
@@ -944,23 +915,19 @@ function setUpReview() {
     if (option) chooseStep(Number(option.id.slice("ReviewStep_".length)));
   });
   list.addEventListener("keydown", (event) => {
-    const moves = { ArrowDown: 1, ArrowUp: -1, PageDown: 10, PageUp: -10 };
-    if (event.key in moves) chooseStep(Math.max(0, Math.min(review.distances.length - 1, chosenStep + moves[event.key])));
-    else if (event.key === "Home") chooseStep(0);
-    else if (event.key === "End") chooseStep(review.distances.length - 1);
-    else return;
+    if (!(event.key in ReviewKeys)) return;
+    const page = Math.max(1, Math.floor(list.clientHeight / review.rowHeight) - 1);
+    chooseStep(game.reviewStepAfter(ReviewKeys[event.key], page));
     event.preventDefault();
   });
   const chart = byId("ReviewChart");
   chart.addEventListener("click", (event) => {
-    const f = chartFrame(chart);
     const x = event.clientX - chart.getBoundingClientRect().left;
-    chooseStep(Math.max(0, Math.min(f.steps, Math.round((x - f.left) / (f.width - f.left - f.right) * f.steps))));
+    chooseStep(game.reviewStepAt(x, chart.clientWidth, chart.clientHeight));
   });
   chart.addEventListener("keydown", (event) => {
-    if (event.key === "ArrowRight") chooseStep(chosenStep + 1);
-    else if (event.key === "ArrowLeft") chooseStep(chosenStep - 1);
-    else return;
+    if (!(event.key in ChartKeys)) return;
+    chooseStep(game.reviewStepAfter(ChartKeys[event.key], 0));
     event.preventDefault();
   });
   byId("ReviewClose").addEventListener("click", () => {
@@ -1039,8 +1006,17 @@ function seed() {
   return asked !== null ? Number(asked) : Date.now();
 }
 
+// Every colour of the game as a custom property of the page (--Name), for the style sheet.
+function setColours() {
+  const style = document.documentElement.style;
+  for (const [name, colour] of Object.entries(JSON.parse(game.palette()))) {
+    style.setProperty("--" + name, colour);
+  }
+}
+
 QuillotModule().then((module) => {
   game = module;
+  setColours();
   words = JSON.parse(game.words());
   menuData = JSON.parse(game.menus());
   build();

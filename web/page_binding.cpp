@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "game_review.h"
 #include "game_screen.h"
 #include "json_writer.h"
 #include "menus.h"
-#include "row_entry.h"
-#include "solver.h"
+#include "palette.h"
+#include "review_screen.h"
 #include "solver_parts.h"
+#include "typed_row.h"
 #include "words.h"
 
 namespace quillot::web {
@@ -39,8 +39,24 @@ void Write(JsonWriter& json, g::Rect rect) {
     json.BeginList().Value(rect.left).Value(rect.top).Value(rect.width).Value(rect.height).EndList();
 }
 
+// A colour as a style sheet writes it.
+std::string Css(Rgb colour) {
+    return "rgb(" + std::to_string(colour.r) + ", " + std::to_string(colour.g) + ", " +
+           std::to_string(colour.b) + ")";
+}
+
 void Write(JsonWriter& json, Rgb face) {
-    json.BeginList().Value(int{face.r}).Value(int{face.g}).Value(int{face.b}).EndList();
+    json.Value(Css(face));
+}
+
+void Write(JsonWriter& json, const CandyView& candy) {
+    json.Begin().Field("digit", std::string(1, candy.digit)).Key("face");
+    Write(json, candy.face);
+    json.Key("ink");
+    Write(json, candy.ink);
+    json.Field("picked", candy.picked).Field("cursor", candy.underCursor);
+    json.Field("stepMoved", candy.stepMoved).Key("rect");
+    Write(json, candy.rect);
 }
 
 void WriteItems(JsonWriter& json, const std::vector<MenuItem>& items) {
@@ -74,26 +90,6 @@ void WriteStates(JsonWriter& json, const GameScreen& screen, const std::vector<M
     }
 }
 
-// At most one place where neighbours differ.
-bool Sorted(const std::string& row) {
-    int boundaries = 0;
-    for (std::size_t i = 1; i < row.size(); ++i) boundaries += row[i] != row[i - 1] ? 1 : 0;
-    return boundaries <= 1;
-}
-
-// Whether an arrow press (0 left, 1 right) or a redo would win before the solver can answer for
-// the row: the win asks for the row's distance, which must never be worked out on the page's
-// thread. Such a press waits for the row's part.
-bool WinWaits(int press) {
-    const GameScreen& screen = Screen();
-    if (SolverReady(screen.Game().Row()) || !screen.PlayEnabled()) return false;
-    if (press == 2) return screen.Game().CanRedo();
-    CandyGame game = screen.Game();
-    if (!game.CanMovePair()) return false;
-    press == 0 ? game.MovePairLeft() : game.MovePairRight();
-    return Sorted(game.Row());
-}
-
 }  // namespace
 
 // Start-up, as the window's: the size list's first entry chosen deals the first row.
@@ -111,25 +107,30 @@ void ChooseSize(int size) {
 void ClickCandy(int i) {
     Screen().ClickCandy(i);
 }
-// False when the press waits for the solver (WinWaits) and nothing was done.
-bool ClickButton(int index) {
-    if ((index == 0 || index == 1) && WinWaits(index)) return false;
-    Screen().ClickButton(index);
-    return true;
+// A click on play button 0 (left), 1 (right) or 2 (undo).
+void ClickButton(int index) {
+    if (index == 2) {
+        Screen().ClickUndo();
+    } else {
+        Screen().ClickArrow(index == 0 ? Direction::Left : Direction::Right);
+    }
 }
-// A command of the menus, a shortcut or the result panel; the answer names what is left for the
-// page to do (Effect): "None", "OpenReview", ...
-std::string Run(int command, int value) {
+
+const char* EffectName(Effect effect) {
     static constexpr std::array names{"None",          "OpenRowDialog",  "CopyRow",
                                       "OpenReview",    "OpenStatistics", "OpenRules",
                                       "OpenSolverPage", "OpenAbout",     "OpenMenu",
                                       "Quit",          "FullScreen"};
-    const auto press = static_cast<Command>(command);
-    const int presses = press == Command::Left ? 0 : press == Command::Right ? 1
-                        : press == Command::Redo ? 2 : -1;
-    if (presses >= 0 && WinWaits(presses)) return "Wait";
-    const Effect effect = Screen().Run(static_cast<Command>(command), value);
     return names[static_cast<std::size_t>(effect)];
+}
+// A command of the menus, a shortcut or the result panel; the answer names what is left for the
+// page to do (Effect): "None", "OpenReview", ...
+std::string Run(int command, int value) {
+    return EffectName(Screen().Run(static_cast<Command>(command), value));
+}
+// After a solver's part arrived: the action held for it, run now.
+std::string Resume() {
+    return EffectName(Screen().Resume());
 }
 // The page's room: the viewport, and the bars around the client area (menu bar, panel, status
 // bar) as tall as they are at the zoom they were drawn at. The page can fold the rules away.
@@ -150,8 +151,8 @@ void SetFullScreen(bool on) {
 // What the page draws now, at the screen's zoom.
 std::string View() {
     const GameScreen& screen = Screen();
-    const CandyGame& game = screen.Game();
     const int zoom = screen.Zoom();
+    const std::string& row = screen.Game().Row();
     JsonWriter json;
     json.Begin().Field("zoom", zoom);
     json.Field("windowPoints", g::Points(g::WindowPoints, zoom));
@@ -171,20 +172,16 @@ std::string View() {
     Write(json, g::PixelRect(g::PlaceOf("ClientArea"), zoom));
     json.End();
     json.Key("candies").BeginList();
-    for (int i = 0; i <= game.LastIndex(); ++i) {
+    for (int i = 0; i < static_cast<int>(row.size()); ++i) {
         const CandyView candy = screen.Candy(i);
-        json.Begin().Field("digit", std::string(1, candy.digit)).Key("face");
-        Write(json, candy.face);
-        json.Field("picked", candy.picked).Field("cursor", candy.underCursor);
-        json.Field("stepMoved", candy.stepMoved).Key("rect");
-        Write(json, candy.rect);
+        Write(json, candy);
         json.Field("name", words::CandyName(i, candy.digit));
         json.Field("description",
                    words::CandyDescription(candy.digit, candy.picked, candy.underCursor));
         json.End();
     }
     json.EndList();
-    json.Field("playEnabled", screen.PlayEnabled()).Field("count", game.CountText());
+    json.Field("playEnabled", screen.PlayEnabled()).Field("count", screen.CountText());
     json.Field("size", screen.ChosenSize()).Field("line", screen.Line());
     json.Field("moves", screen.MovesField());
     json.Key("distance");
@@ -202,11 +199,11 @@ std::string View() {
     for (const Menu& menu : MenuBar()) WriteStates(json, screen, menu.items);
     json.EndList();
     json.Key("numbers").BeginList();
-    if (screen.NumbersShown()) {
-        for (int i = 0; i <= game.LastIndex(); ++i) Write(json, screen.NumberRect(i));
-    }
+    for (const g::Rect& rect : screen.NumberRects()) Write(json, rect);
     json.EndList();
-    json.Field("row", game.Row()).Field("solverReady", SolverReady(game.Row()));
+    json.Field("numberPixels", GameScreen::NumberPixels(g::PixelRect(g::PlaceOf("CandyNumbers"), zoom)));
+    json.Field("row", row).Field("solverReady", screen.SolverReady());
+    json.Field("waiting", screen.Waiting()).Field("pressHeld", screen.PressHeld());
     json.Key("waitsFor");
     if (const std::optional<int> k = screen.DealWaitsFor()) {
         json.Value(*k);
@@ -234,50 +231,141 @@ std::string Menus() {
     return json.Text();
 }
 
-// The review of the game as it stands: its texts, the chart's series and the row at each step.
-// The review last read by Review(), whose steps' texts the page reads as it shows them.
-GameReview& ShownReview() {
-    static GameReview review;
+// The review of the game on show, read when the page opens or refreshes it.
+std::unique_ptr<ReviewScreen>& ShownReview() {
+    static std::unique_ptr<ReviewScreen> review;
     return review;
 }
 
+// Reads the game again into the review and says what the review's window shows at the game's
+// zoom: its summary, its size and type, and the step chosen.
 std::string Review() {
-    const GameSession& session = Screen().Session();
-    GameReview& review = ShownReview();
-    review = ReviewOf(session);
+    std::unique_ptr<ReviewScreen>& review = ShownReview();
+    if (!review) {
+        review = std::make_unique<ReviewScreen>(Screen().Session());
+    } else {
+        review->Refresh();
+    }
+    const int zoom = Screen().Zoom();
+    const g::Size window = ReviewScreen::WindowSize(zoom);
+    const g::Size strip = ReviewScreen::StripSize(zoom);
     JsonWriter json;
-    json.Begin().Field("summary", words::ReviewSummary(review)).Field("par", review.par);
-    json.Field("largest", review.largest).Field("start", review.Start());
-    json.Key("firstMistake");
-    review.firstMistake ? json.Value(*review.firstMistake) : json.Null();
-    json.Field("description", words::ChartDescription(review, 40));
-    json.Key("distances").BeginList();
-    for (const int d : review.distances) json.Value(d);
-    json.EndList().Key("mistakes").BeginList();
-    for (int step = 1; step < review.Steps(); ++step) json.Value(review.Mistake(step));
-    json.EndList().Key("line").BeginList();
-    for (int step = 0; step < review.Steps(); ++step) json.Value(review.OnLine(step));
-    json.EndList().Field("startRow", review.RowAt(0)).End();
+    json.Begin().Field("summary", review->Summary()).Field("steps", review->Steps());
+    json.Field("chosen", review->Chosen()).Field("zoom", zoom);
+    json.Field("width", window.width).Field("height", window.height);
+    json.Field("points", ReviewScreen::TextPoints(zoom));
+    json.Field("candyPoints", g::Points(g::CandyPoints, zoom));
+    json.Field("rowHeight", ReviewScreen::ListRowHeight(zoom));
+    json.Field("chartHeight", ReviewScreen::ChartRoom(zoom).height);
+    json.Field("listHeight", ReviewScreen::ListHeight(zoom));
+    json.Field("stripWidth", strip.width).Field("stripHeight", strip.height).End();
     return json.Text();
 }
 
-// The list's lines of steps first to last - 1 of the review Review() read last.
-std::string ReviewSteps(int first, int last) {
-    const GameReview& review = ShownReview();
+// The list's rows, steps first to last - 1, as the review writes and colours them.
+std::string ReviewRows(int first, int last) {
+    static constexpr std::array kinds{"start", "press", "mistake", "first", "hint", "step"};
+    const ReviewScreen& review = *ShownReview();
     JsonWriter json;
     json.BeginList();
-    for (int step = std::max(0, first); step < std::min(last, review.Steps()); ++step)
-        json.Value(words::ReviewStep(review, step));
+    for (int step = std::max(0, first); step < std::min(last, review.Steps()); ++step) {
+        const ReviewRow row = review.Row(step);
+        json.Begin().Field("text", row.text).Field("kind", kinds[static_cast<std::size_t>(row.kind)]);
+        json.Field("takenBack", row.takenBack).Key("ink");
+        Write(json, row.ink);
+        json.Field("bold", row.bold).Field("italic", row.italic).End();
+    }
     json.EndList();
     return json.Text();
 }
 
-// One step of that review: the row after it and the caption above the row.
-std::string ReviewAt(int step) {
-    const GameReview& review = ShownReview();
+// Chooses a step: false when it is the one chosen or outside the review.
+bool ReviewChoose(int step) {
+    return ShownReview()->Choose(step);
+}
+
+// The step a key leads to: 0 previous, 1 next, 2 a page back, 3 a page on, 4 first, 5 last.
+int ReviewStepAfter(int key, int page) {
+    return ShownReview()->StepAfter(static_cast<ReviewKey>(key), page);
+}
+
+// The chosen step's row: the caption over it, its candies and their numbers.
+std::string ReviewStrip() {
+    const ReviewScreen& review = *ShownReview();
+    const int zoom = Screen().Zoom();
     JsonWriter json;
-    json.Begin().Field("caption", words::ReviewRowCaption(review, step));
-    json.Field("row", review.RowAt(step)).End();
+    json.Begin().Field("caption", review.Caption()).Field("row", review.StripText());
+    json.Key("candies").BeginList();
+    for (const CandyView& candy : review.Strip(zoom)) {
+        Write(json, candy);
+        json.End();
+    }
+    json.EndList().Key("numbers").BeginList();
+    for (const g::Rect& rect : review.StripNumbers(zoom)) Write(json, rect);
+    json.EndList();
+    json.Field("numberPixels", GameScreen::NumberPixels(g::PixelRect(g::PlaceOf("CandyNumbers"), zoom)));
+    json.End();
+    return json.Text();
+}
+
+void Write(JsonWriter& json, const ChartBox& box) {
+    json.BeginList().Value(box.left).Value(box.top).Value(box.width).Value(box.height).EndList();
+}
+
+// The chart as shapes to paint in order, for a canvas of width × height CSS pixels.
+std::string ReviewChart(double width, double height, double ratio) {
+    static constexpr std::array kinds{"line", "bars", "mark", "ring", "polygon", "text"};
+    static constexpr std::array roles{"grid",     "axis",     "tick",    "label",
+                                      "legend",   "shortest", "chosen",  "distance",
+                                      "mistake",  "firstMistake"};
+    const ReviewScreen& review = *ShownReview();
+    const ChartView view = review.Chart(width, height, Screen().Zoom(), ratio);
+    JsonWriter json;
+    json.Begin().Key("background");
+    Write(json, view.background);
+    json.Key("plot");
+    Write(json, view.plot);
+    json.Field("lastStep", view.lastStep).Field("description", view.description);
+    json.Key("shapes").BeginList();
+    for (const ChartShape& shape : view.shapes) {
+        json.Begin().Field("kind", kinds[static_cast<std::size_t>(shape.kind)]);
+        json.Field("role", roles[static_cast<std::size_t>(shape.role)]).Key("colour");
+        Write(json, shape.colour);
+        json.Key("points").BeginList();
+        for (const ChartPoint& point : shape.points) json.Value(point.x).Value(point.y);
+        json.EndList();
+        if (!shape.boxes.empty()) {
+            json.Key("boxes").BeginList();
+            for (const ChartBox& box : shape.boxes) Write(json, box);
+            json.EndList();
+        }
+        json.Field("width", shape.width).Field("radius", shape.radius);
+        json.Field("dashed", shape.dashed);
+        if (shape.kind == ChartShape::Kind::Text) {
+            json.Field("text", shape.text).Field("size", shape.size).Key("box");
+            Write(json, shape.box);
+        }
+        json.End();
+    }
+    json.EndList().End();
+    return json.Text();
+}
+
+// The step under x on a chart of that size.
+int ReviewStepAt(double x, double width, double height) {
+    const ReviewScreen& review = *ShownReview();
+    return review.Chart(width, height, Screen().Zoom()).StepAt(x, review.Steps());
+}
+
+// Every colour of the game by name, as a style sheet writes it: the page sets each as a
+// custom property (--Name) at start.
+std::string Palette() {
+    JsonWriter json;
+    json.Begin();
+    for (const palette::NamedColour& colour : palette::Colours) {
+        json.Field(colour.name, Css(colour.rgb));
+    }
+    json.End();
     return json.Text();
 }
 
@@ -315,7 +403,6 @@ std::string Words() {
     json.Field("AboutTitle", words::AboutTitle);
     json.Field("AboutVersion", words::AboutVersion(QUILLOT_VERSION));
     json.Field("AboutText", words::AboutText);
-    json.Field("SolverNotReady", words::SolverNotReady);
     json.Field("MinRowSize", MinRowSize).Field("MaxRowSize", MaxRowSize);
     // The result panel's buttons, as the window has them.
     json.Key("ResultActions").BeginList();
@@ -327,50 +414,21 @@ std::string Words() {
     return json.Text();
 }
 
-// A typed or pasted row read in pieces, so that a text of any size keeps the page answering.
-class RowReader {
-  public:
-    void Read(const std::string& piece) { reader_.Read(piece); }
-    bool Decided() const { return reader_.Decided(); }
-    // The row's digits, or "" with message() saying what is wrong.
-    std::string Finish() {
-        const RowEntry entry = reader_.Finish();
-        message_ = words::RowEntryMessage(entry);
-        offset_ = entry.offset;
-        return entry.row;
-    }
-    std::string Message() const { return message_; }
-    double Offset() const { return static_cast<double>(offset_); }
-
-  private:
-    RowEntryReader reader_;
-    std::string message_;
-    std::size_t offset_ = 0;
-};
-
 // A confirmed typed row: true when a game on it began.
 bool TypeRow(const std::string& row) {
     return Screen().TypeRow(row);
 }
 
-// The solver's parts, most wanted first: the one a deal by difficulty waits for, the one the row
-// on show needs, then every other part of its size, the weights rows have most often first; a
-// worker makes them and the page installs them.
+// The solver's parts the screen wants, most wanted first, as [n, k, urgent]: a worker makes
+// them and the page installs them.
 std::string PartsWanted() {
     const GameScreen& screen = Screen();
-    const CandyGame& game = screen.Game();
-    const int n = game.Size();
-    std::vector<int> weights;
-    if (const std::optional<int> k = screen.DealWaitsFor()) weights.push_back(*k);
-    if (IsSolverRow(game.Row())) weights.push_back(solver_parts::KeyOf(game.Row()).k);
-    for (int k = n / 2; k >= 0; --k) weights.push_back(k);
     JsonWriter json;
     json.BeginList();
-    std::vector<bool> listed(static_cast<std::size_t>(n / 2 + 1), false);
-    for (const int k : weights) {
-        if (listed[static_cast<std::size_t>(k)]) continue;
-        listed[static_cast<std::size_t>(k)] = true;
-        json.BeginList().Value(n).Value(k).EndList();
+    const std::vector<int> wanted = screen.PartsWanted();
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        json.BeginList().Value(screen.Game().Size()).Value(wanted[i]);
+        json.Value(static_cast<int>(i) < screen.UrgentParts()).EndList();
     }
     json.EndList();
     return json.Text();
@@ -407,9 +465,15 @@ EMSCRIPTEN_BINDINGS(quillot) {
     function("setFullScreen", &web::SetFullScreen);
     function("view", &web::View);
     function("menus", &web::Menus);
+    function("resume", &web::Resume);
     function("review", &web::Review);
-    function("reviewSteps", &web::ReviewSteps);
-    function("reviewAt", &web::ReviewAt);
+    function("reviewRows", &web::ReviewRows);
+    function("reviewChoose", &web::ReviewChoose);
+    function("reviewStepAfter", &web::ReviewStepAfter);
+    function("reviewStrip", &web::ReviewStrip);
+    function("reviewChart", &web::ReviewChart);
+    function("reviewStepAt", &web::ReviewStepAt);
+    function("palette", &web::Palette);
     function("statistics", &web::StatisticsText);
     function("words", &web::Words);
     function("typeRow", &web::TypeRow);
@@ -417,11 +481,11 @@ EMSCRIPTEN_BINDINGS(quillot) {
     function("partReady", &web::PartReady);
     function("makePart", &web::MakePart);
     function("installPart", &web::InstallPart);
-    emscripten::class_<web::RowReader>("RowReader")
+    emscripten::class_<quillot::TypedRow>("RowReader")
         .constructor<>()
-        .function("read", &web::RowReader::Read)
-        .function("decided", &web::RowReader::Decided)
-        .function("finish", &web::RowReader::Finish)
-        .function("message", &web::RowReader::Message)
-        .function("offset", &web::RowReader::Offset);
+        .function("read", &quillot::TypedRow::Read)
+        .function("decided", &quillot::TypedRow::Decided)
+        .function("finish", &quillot::TypedRow::Finish)
+        .function("message", &quillot::TypedRow::Message)
+        .function("offset", &quillot::TypedRow::Offset);
 }

@@ -12,17 +12,12 @@ namespace quillot {
 
 namespace {
 
-// Dark faces get a light digit so that the digit stays readable on every face.
-QColor DigitColor(Rgb face) {
-    const int luminance = (299 * face.r + 587 * face.g + 114 * face.b) / 1000;
-    return luminance < 128 ? QColor(255, 255, 255) : QColor(0, 0, 0);
-}
-
-const QColor CursorOuter(0, 0, 160);
-const QColor CursorInner(255, 255, 255);
-const QColor PickMark(255, 221, 0);
-const QColor PickEdge(0, 0, 0);
-const QColor StepMark(0, 200, 90);
+const QColor CursorOuter = ToColor(palette::Of("CursorOuter"));
+const QColor CursorInner = ToColor(palette::Of("CursorInner"));
+const QColor PickMark = ToColor(palette::Of("PickMark"));
+const QColor PickEdge = ToColor(palette::Of("PickEdge"));
+const QColor StepMark = ToColor(palette::Of("StepMark"));
+const QColor StepEdge = ToColor(palette::Of("StepEdge"));
 constexpr int PickMarkHeight = 8;
 
 }  // namespace
@@ -43,7 +38,7 @@ void CandyLabel::Show(char digit, Rgb face, bool picked) {
     if (!shown_ || face != face_) {
         QPalette colours = palette();
         colours.setColor(QPalette::Window, ToColor(face));
-        colours.setColor(QPalette::WindowText, DigitColor(face));
+        colours.setColor(QPalette::WindowText, ToColor(palette::DigitOn(face)));
         setPalette(colours);
     }
     if (shown_ && picked != picked_) update();
@@ -112,7 +107,7 @@ void CandyLabel::PaintPickMark(QPainter& painter) const {
 void CandyLabel::PaintStepMark(QPainter& painter) const {
     // A green bar edged in black across the top, where the pick mark is not.
     const QRect bar(0, 0, width(), PickMarkHeight * height() / 40);
-    painter.fillRect(bar, PickEdge);
+    painter.fillRect(bar, StepEdge);
     painter.fillRect(bar.adjusted(1, 1, -1, -2), StepMark);
 }
 

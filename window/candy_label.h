@@ -6,7 +6,7 @@
 
 class QPainter;
 
-#include "candy_game.h"
+#include "palette.h"
 
 namespace quillot {
 struct CandyView;
@@ -27,6 +27,7 @@ class CandyLabel final : public QLabel {
     // Shows the candy as the screen draws it: digit, face, pick mark and cursor.
     void Show(const CandyView& view);
     bool PickShown() const { return picked_; }
+    bool StepMarkShown() const { return stepMarked_; }
     // The keyboard cursor: an outline drawn over the face's edge, never a change of the face.
     void ShowCursor(bool shown);
     bool CursorShown() const { return cursorShown_; }

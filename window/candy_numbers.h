@@ -5,26 +5,25 @@
 
 #include <QWidget>
 
-namespace quillot {
+#include <vector>
 
-class GameScreen;
+#include "geometry.h"
+
+namespace quillot {
 
 class CandyNumbers final : public QWidget {
     Q_OBJECT
   public:
     explicit CandyNumbers(QWidget* parent);
 
-    // Shows the numbers of the row on the screen, where the screen puts them.
-    void Show(const GameScreen& screen);
+    // Shows numbers 1 to N in the rectangles given, in the parent's pixels; none for none.
+    void Show(std::vector<geometry::Rect> rects);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    const GameScreen* screen_ = nullptr;
-    int count_ = 0;
-    bool shown_ = false;
-    int zoom_ = 0;
+    std::vector<geometry::Rect> rects_;
 };
 
 }  // namespace quillot

@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QPainter>
 
+#include "qt_text.h"
+
 namespace quillot {
 
 namespace {
@@ -17,10 +19,11 @@ QColor Mix(const QColor& colour, const QColor& target, qreal share) {
                   part(colour.blue(), target.blue()));
 }
 
-const QColor Black(0, 0, 0);
-const QColor White(255, 255, 255);
-const QColor Frame(40, 40, 40);        // the outline of an enabled button
-const QColor QuietFrame(150, 150, 150);  // the outline of a disabled one
+const QColor Black = ToColor(palette::Of("Shadow"));
+const QColor White = ToColor(palette::Of("Light"));
+const QColor Text = ToColor(palette::Of("ButtonText"));
+const QColor Frame = ToColor(palette::Of("ButtonFrame"));  // the outline of an enabled button
+const QColor QuietFrame = ToColor(palette::Of("QuietButtonFrame"));  // of a disabled one
 
 // The one-pixel ring just inside rect: its top and left in one colour, bottom and right in
 // the other.
@@ -102,7 +105,7 @@ void PlayButton::PaintContents(QPainter& painter, const QRect& inside) const {
     const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
     painter.setFont(font());
     if (isEnabled()) {
-        painter.setPen(Black);
+        painter.setPen(Text);
         painter.drawText(at, flags, caption);
         return;
     }

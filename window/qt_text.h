@@ -9,8 +9,8 @@
 
 #include <string_view>
 
-#include "candy_game.h"
 #include "geometry.h"
+#include "palette.h"
 
 namespace quillot {
 
@@ -20,6 +20,10 @@ inline QString Words(std::string_view text) {
 
 inline QRect ToQRect(geometry::Rect rect) {
     return QRect(rect.left, rect.top, rect.width, rect.height);
+}
+
+inline geometry::Rect FromQRect(QRect rect) {
+    return geometry::Rect{rect.left(), rect.top(), rect.width(), rect.height()};
 }
 
 inline QSize ToQSize(geometry::Size size) {

@@ -39,9 +39,9 @@ namespace words = quillot::words;
 
 namespace {
 
-const QColor WindowFace(192, 192, 255);
-const QColor TitleFace(255, 192, 128);
-const QColor UndoFace(255, 0, 0);
+const QColor WindowFace = quillot::ToColor(quillot::palette::Of("WindowFace"));
+const QColor TitleFace = quillot::ToColor(quillot::palette::Of("TitleFace"));
+const QColor UndoFace = quillot::ToColor(quillot::palette::Of("UndoFace"));
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette colours = widget->palette();
@@ -337,7 +337,11 @@ void Quillot::Label1_Click(int index) {
 }
 
 void Quillot::Command1_Click(int index) {
-    screen_.ClickButton(index);
+    if (index == UndoButton) {
+        screen_.ClickUndo();
+    } else {
+        screen_.ClickArrow(index == LeftButton ? quillot::Direction::Left : quillot::Direction::Right);
+    }
     ShowScreen();
 }
 
@@ -439,7 +443,7 @@ void Quillot::ShowScreen() {
     if (Game().Size() >= quillot::MinRowSize && list1_->ChosenSize() != screen_.ChosenSize()) {
         list1_->ShowSize(screen_.ChosenSize());
     }
-    const QString count = QString::fromStdString(Game().CountText());
+    const QString count = QString::fromStdString(screen_.CountText());
     if (text2_->text() != count) text2_->setText(count);
 
     const bool enabled = screen_.PlayEnabled();
@@ -450,7 +454,7 @@ void Quillot::ShowScreen() {
         list1_->setFocus(Qt::OtherFocusReason);
     }
     for (QPushButton* button : command1_) button->setEnabled(enabled);
-    numbers_->Show(screen_);
+    numbers_->Show(screen_.NumberRects());
     menus_->Show(screen_);
     status_->Show(screen_);
     result_->Show(screen_.Panel());

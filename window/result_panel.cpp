@@ -21,9 +21,10 @@ namespace quillot {
 
 namespace {
 
-const QColor PlayFace(255, 236, 204);
-const QColor WinFace(190, 235, 190);
-const QColor WinText(0, 80, 0);
+const QColor PlayFace = ToColor(palette::Of("PlayFace"));
+const QColor PlayText = ToColor(palette::Of("PlayText"));
+const QColor WinFace = ToColor(palette::Of("WinFace"));
+const QColor WinText = ToColor(palette::Of("WinText"));
 
 // The lines of text the panel keeps room for during play.
 constexpr int TextLines = 2;
@@ -97,7 +98,7 @@ void ResultPanel::Paint(bool won) {
     update();
     for (QWidget* label : {static_cast<QWidget*>(headline_), static_cast<QWidget*>(text_)}) {
         QPalette colours = label->palette();
-        colours.setColor(QPalette::WindowText, won ? WinText : QColor(Qt::black));
+        colours.setColor(QPalette::WindowText, won ? WinText : PlayText);
         label->setPalette(colours);
     }
 }

@@ -13,6 +13,7 @@
 
 #include "application.h"
 #include "candy_label.h"
+#include "candy_numbers.h"
 #include "distance_chart.h"
 #include "geometry.h"
 #include "qt_text.h"
@@ -23,22 +24,13 @@ namespace quillot {
 
 namespace {
 
-const QColor MistakeText(170, 0, 0);
-const QColor TakenBackText(125, 125, 125);
-const QColor TakenBackMistakeText(205, 120, 120);
-
-// The window's size at 100%.
-constexpr geometry::Size ReviewSize{760, 720};
-
 }  // namespace
 
-// The steps of a review as list rows, each text made when the view asks for it, so that a
-// game of thousands of actions opens as fast as a short one. The line the game stands on is
-// in the view's colours; what was taken back is grey and in italics, the mistakes red and the
-// first of them bold.
+// The steps of a review as list rows, each made when the view asks for it, so that a game of
+// thousands of actions opens as fast as a short one, in the ink and type the review gives.
 class ReviewModel final : public QAbstractListModel {
   public:
-    ReviewModel(const GameReview& review, const QWidget& view, QObject* parent)
+    ReviewModel(const ReviewScreen& review, const QWidget& view, QObject* parent)
         : QAbstractListModel(parent), review_(review), view_(view) {}
 
     // The review changes between the two.
@@ -52,22 +44,20 @@ class ReviewModel final : public QAbstractListModel {
     QVariant data(const QModelIndex& index, int role) const override {
         const int step = index.row();
         if (!index.isValid() || step >= review_.Steps()) return {};
-        const bool onLine = review_.OnLine(step);
         switch (role) {
             case Qt::DisplayRole:
             case Qt::AccessibleTextRole:
-                return Words(words::ReviewStep(review_, step));
+                return Words(review_.Row(step).text);
             case Qt::FontRole: {
-                if (onLine && review_.firstMistake != step) break;
+                const ReviewRow row = review_.Row(step);
+                if (!row.bold && !row.italic) break;
                 QFont font = view_.font();
-                font.setBold(review_.firstMistake == step);
-                font.setItalic(!onLine);
+                font.setBold(row.bold);
+                font.setItalic(row.italic);
                 return font;
             }
             case Qt::ForegroundRole:
-                if (review_.Mistake(step)) return onLine ? MistakeText : TakenBackMistakeText;
-                if (!onLine) return TakenBackText;
-                break;
+                return ToColor(review_.Row(step).ink);
             default:
                 break;
         }
@@ -75,12 +65,12 @@ class ReviewModel final : public QAbstractListModel {
     }
 
   private:
-    const GameReview& review_;
+    const ReviewScreen& review_;
     const QWidget& view_;
 };
 
 ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
-    : QDialog(parent), session_(session) {
+    : QDialog(parent), screen_(session) {
     setObjectName(QStringLiteral("Review"));
     setWindowTitle(Words(words::ReviewTitle));
     setModal(false);
@@ -90,7 +80,7 @@ ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    chart_ = new DistanceChart(this);
+    chart_ = new DistanceChart(screen_, this);
 
     rowCaption_ = new QLabel(this);
     rowCaption_->setObjectName(QStringLiteral("ReviewRowCaption"));
@@ -103,6 +93,7 @@ ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
         candy->hide();
         candies_[static_cast<std::size_t>(i)] = candy;
     }
+    numbers_ = new CandyNumbers(strip_);
 
     auto* hint = new QLabel(Words(words::ReviewHelp), this);
     hint->setWordWrap(true);
@@ -113,7 +104,14 @@ ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
     list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    model_ = new ReviewModel(review_, *list_, this);
+    // The chosen row reads light on the palette's highlight, whatever its kind's ink.
+    QPalette colours = list_->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::Highlight, ToColor(palette::Of("Highlight")));
+        colours.setColor(group, QPalette::HighlightedText, ToColor(palette::Of("HighlightedText")));
+    }
+    list_->setPalette(colours);
+    model_ = new ReviewModel(screen_, *list_, this);
     list_->setModel(model_);
     connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
@@ -139,7 +137,9 @@ ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
     layout->addLayout(buttons);
     rowCaption_->setBuddy(list_);
 
-    Refresh();
+    summary_->setText(Words(screen_.Summary()));
+    chart_->Show();
+    ShowChosen();
     list_->setFocus(Qt::OtherFocusReason);
     SetZoom(zoom_);
 }
@@ -151,32 +151,22 @@ ReviewWindow::~ReviewWindow() {
 }
 
 void ReviewWindow::Refresh() {
-    const bool atEnd = chosen_ >= 0 && chosen_ == review_.Steps() - 1;
-
     model_->BeginChange();
-    review_ = ReviewOf(session_);
+    screen_.Refresh();
     model_->EndChange();
-    std::string startingRow = review_.RowAt(0);
-    const bool newGame = chosen_ < 0 || startingRow != startingRow_;
-    startingRow_ = std::move(startingRow);
-    chart_->Show(review_);
-    ShowSummary();
-
-    const int last = review_.Steps() - 1;
-    const int step = newGame ? FirstStepToShow() : atEnd ? last : std::min(chosen_, last);
-    chosen_ = -1;
-    ChooseStep(step);
-    if (chosen_ < 0) ShowRow();
-}
-
-int ReviewWindow::FirstStepToShow() const {
-    return review_.firstMistake.value_or(review_.Steps() - 1);
+    summary_->setText(Words(screen_.Summary()));
+    chart_->Show();
+    ShowChosen();
 }
 
 void ReviewWindow::ChooseStep(int step) {
-    if (step < 0 || step >= review_.Steps() || step == chosen_) return;
-    chosen_ = step;
-    chart_->Choose(step);
+    if (!screen_.Choose(step)) return;
+    ShowChosen();
+}
+
+void ReviewWindow::ShowChosen() {
+    const int step = screen_.Chosen();
+    chart_->Update();
     const QModelIndex index = model_->index(step, 0);
     if (list_->currentIndex() != index) {
         list_->setCurrentIndex(index);
@@ -185,27 +175,20 @@ void ReviewWindow::ChooseStep(int step) {
     ShowRow();
 }
 
-void ReviewWindow::ShowSummary() {
-    summary_->setText(Words(words::ReviewSummary(review_)));
-}
-
 void ReviewWindow::ShowRow() {
-    const std::string row = review_.RowAt(chosen_);
-    // A solution step's pair carries the pick mark where it landed.
-    const std::optional<int> marked = review_.MarkedPair(chosen_);
+    const std::vector<CandyView> strip = screen_.Strip(zoom_);
     for (std::size_t i = 0; i < candies_.size(); ++i) {
         CandyLabel* candy = candies_[i];
-        if (i >= row.size()) {
+        if (i >= strip.size()) {
             candy->hide();
             continue;
         }
-        const auto at = static_cast<int>(i);
-        const bool picked = marked && (at == *marked || at == *marked + 1);
-        candy->Show(row[i], row[i] == '0' ? DarkFace : LightFace, picked);
+        candy->Show(strip[i]);
         candy->show();
     }
-    rowCaption_->setText(Words(words::ReviewRowCaption(review_, chosen_)));
-    strip_->setAccessibleDescription(QString::fromStdString(row));
+    numbers_->Show(screen_.StripNumbers(zoom_));
+    rowCaption_->setText(Words(screen_.Caption()));
+    strip_->setAccessibleDescription(QString::fromStdString(screen_.StripText()));
 }
 
 void ReviewWindow::SetZoom(int percent) {
@@ -214,17 +197,17 @@ void ReviewWindow::SetZoom(int percent) {
     setFont(SerifFont(geometry::Points(geometry::WindowPoints, percent)));
     const QFont candyFont = SerifFont(geometry::Points(geometry::CandyPoints, percent));
     // The candies as the game window places them, from the left edge of the strip.
-    const int left = geometry::PixelRect(geometry::CandyPlace(0), percent).left;
-    geometry::Rect place{};
-    for (int i = 0; i < MaxRowSize; ++i) {
-        place = geometry::PixelRect(geometry::CandyPlace(i), percent);
-        place.left -= left;
-        place.top = 0;
-        CandyLabel* candy = candies_[static_cast<std::size_t>(i)];
+    const QRect first = ToQRect(geometry::PixelRect(geometry::CandyPlace(0), percent));
+    for (CandyLabel* candy : candies_) {
         candy->setFont(candyFont);
-        candy->setGeometry(ToQRect(place));
+        const geometry::Rect place = geometry::PixelRect(geometry::CandyPlace(candy->Index()), percent);
+        candy->setGeometry(ToQRect(place).translated(-first.topLeft()));
     }
-    strip_->setFixedSize(place.left + place.width, place.height);
+    const geometry::Size strip = ReviewScreen::StripSize(percent);
+    strip_->setFixedSize(ToQSize(strip));
+    const geometry::Rect band = geometry::PixelRect(geometry::PlaceOf("CandyNumbers"), percent);
+    numbers_->setGeometry(0, band.top - first.top(), strip.width, band.height);
+    ShowRow();
     chart_->SetZoom(percent);
     // The minimum size of the step before must not hold the new size back.
     layout()->invalidate();
@@ -233,7 +216,7 @@ void ReviewWindow::SetZoom(int percent) {
 }
 
 void ReviewWindow::FitOnScreen() {
-    quillot::FitOnScreen(*this, ToQSize(ReviewSize), zoom_);
+    quillot::FitOnScreen(*this, ToQSize(ReviewScreen::WindowSize(100)), zoom_);
 }
 
 void ReviewWindow::showEvent(QShowEvent* event) {

@@ -8,10 +8,8 @@
 #include <QString>
 
 #include <array>
-#include <string>
 
-#include "game_review.h"
-#include "game_session.h"
+#include "review_screen.h"
 
 class QLabel;
 class QListView;
@@ -20,6 +18,7 @@ class QPushButton;
 namespace quillot {
 
 class CandyLabel;
+class CandyNumbers;
 class DistanceChart;
 class ReviewModel;
 
@@ -33,10 +32,10 @@ class ReviewWindow final : public QDialog {
     // Reads the session again. A step chosen stays chosen while it is still there, the last
     // step stays the last one as actions come, and a new game starts at its first mistake.
     void Refresh();
-    const GameReview& Review() const { return review_; }
+    const GameReview& Review() const { return screen_.Review(); }
 
     // The step whose row is on show: 0 the starting row, n the row after action n.
-    int ChosenStep() const { return chosen_; }
+    int ChosenStep() const { return screen_.Chosen(); }
     // Shows step's row and selects it in the list and the chart; a step outside the review
     // changes nothing.
     void ChooseStep(int step);
@@ -51,17 +50,13 @@ class ReviewWindow final : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void ShowSummary();
+    // Shows the chosen step in the list, the chart and the strip.
+    void ShowChosen();
     void ShowRow();
     // The size of the zoom within the screen's room, and the frame moved inside it.
     void FitOnScreen();
-    // The step a new game opens at: its first mistake, or else its last step.
-    int FirstStepToShow() const;
 
-    const GameSession& session_;
-    GameReview review_;
-    std::string startingRow_;
-    int chosen_ = -1;
+    ReviewScreen screen_;
     int zoom_ = 100;
 
     QLabel* summary_ = nullptr;
@@ -69,6 +64,7 @@ class ReviewWindow final : public QDialog {
     QLabel* rowCaption_ = nullptr;
     QWidget* strip_ = nullptr;
     std::array<CandyLabel*, MaxRowSize> candies_{};
+    CandyNumbers* numbers_ = nullptr;
     QListView* list_ = nullptr;
     ReviewModel* model_ = nullptr;
     QPushButton* close_ = nullptr;

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "candy_game.h"
+#include "game_screen.h"
 #include "qt_text.h"
 #include "words.h"
 
@@ -106,7 +106,7 @@ RowEntryDialog::RowEntryDialog(QWidget* parent) : QDialog(parent) {
     message_->setWordWrap(true);
     message_->hide();
     QPalette colours = message_->palette();
-    colours.setColor(QPalette::WindowText, QColor(160, 0, 0));
+    colours.setColor(QPalette::WindowText, ToColor(palette::Of("ErrorText")));
     message_->setPalette(colours);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

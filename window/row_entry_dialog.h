@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "row_entry.h"
+#include "typed_row.h"
 #include "selection_reader.h"
 
 class QLabel;

@@ -7,8 +7,10 @@ through the page and through the screen layer natively (screen_replay), compared
     page_test.py PAGE SCREEN_REPLAY
 """
 import io
+import json
 import os
 import random
+import re
 import subprocess
 import sys
 import time
@@ -218,6 +220,28 @@ class PageTest(InOneBrowser):
         p.el("ReviewClose").click()
         self.assertFalse(p.el("Review").is_displayed())
 
+    def test_actions_wait_for_the_solver_as_held_state(self):
+        p = self.page
+        # Each row of a size of its own, whose parts no worker has made yet. A hint before its
+        # part: waiting, no press held, and the hint once the part is there.
+        waiting = p.d.execute_script(
+            "act(() => game.typeRow(arguments[0])); run(17);"
+            "return [shown.solverReady, shown.waiting, shown.pressHeld];", "10" * 13)
+        self.assertEqual(waiting, [False, True, False])
+        wait_for(p.d, "!shown.waiting", 60)
+        self.assertTrue(p.line().startswith("Подсказка:"), p.line())
+        # A press that would win asks for the row's distance, which waits for its part: the
+        # screen holds it, and plays it once the part arrives.
+        row = "0" * 11 + "1" * 12 + "00"
+        held = p.d.execute_script(
+            "act(() => game.typeRow(arguments[0])); act(() => game.clickCandy(23));"
+            "act(() => game.clickCandy(24)); act(() => game.clickButton(0));"
+            "return [shown.solverReady, shown.waiting, shown.pressHeld, shown.row];", row)
+        self.assertEqual(held, [False, True, True, row])
+        wait_for(p.d, "shown.panel.won", 60)
+        self.assertEqual(p.d.execute_script("return [shown.waiting, shown.pressHeld, shown.row]"),
+                         [False, False, "0" * 13 + "1" * 12])
+
     def test_typed_row_errors_keep_the_dialog(self):
         p = self.page
         before = p.candies()
@@ -297,6 +321,23 @@ KEYS = {6: (Keys.CONTROL, "r"), 12: (Keys.CONTROL, "z"), 17: (None, "h"),
         18: (Keys.CONTROL, "."), 0: (None, Keys.F2)}
 
 
+def random_actions(chance, count, commands, sizes=0.0, candies=0.55):
+    """A seeded game's actions: new sizes, candy clicks, play buttons and commands, in the shares
+    the thresholds leave them."""
+    actions = []
+    for _ in range(count):
+        roll = chance.random()
+        if roll < sizes:
+            actions.append(("size", chance.randint(10, 16)))
+        elif roll < candies:
+            actions.append(("candy", chance.randint(0, 9)))
+        elif roll < 0.85:
+            actions.append(("button", chance.randint(0, 2)))
+        else:
+            actions.append(("command", chance.choice(commands)))
+    return actions
+
+
 class DifferentialTest(unittest.TestCase):
     """Seeded games through the page and through the screen layer natively: every row, count
     and text the same after every action."""
@@ -313,17 +354,7 @@ class DifferentialTest(unittest.TestCase):
 
     def play(self, p, seed, chance):
         open_page(p.d, PAGE, seed=seed)
-        actions = []
-        for _ in range(60):
-            roll = chance.random()
-            if roll < 0.05:
-                actions.append(("size", chance.randint(10, 16)))
-            elif roll < 0.55:
-                actions.append(("candy", chance.randint(0, 9)))
-            elif roll < 0.85:
-                actions.append(("button", chance.randint(0, 2)))
-            else:
-                actions.append(("command", chance.choice(sorted(KEYS))))
+        actions = random_actions(chance, 60, sorted(KEYS), sizes=0.05)
         script = "".join(f"{a} {v}\n" for a, v in actions)
         native = subprocess.run([REPLAY, str(seed)], input=script, capture_output=True,
                                 text=True, check=True).stdout.splitlines()
@@ -522,6 +553,165 @@ class FitTest(InOneBrowser):
         emulate(p.d, 1280, 900, None)
 
 
+def play_mistakes_and_help(p):
+    """The review's known game: two mistakes, five undos, a hinted press and a solution step that
+    wins; what was taken back stays in the review."""
+    p.d.execute_script("act(() => game.typeRow('1011001001'))")
+    wait_for(p.d, "shown.solverReady", 60)
+    for a, b, button in [(1, 2, 0), (5, 6, 0), (0, 5, 0), (3, 4, 1), (0, 1, 0), (4, 5, 1)]:
+        p.d.execute_script("act(() => game.clickCandy(arguments[0])); act(() => game.clickCandy(arguments[1]));"
+                           "act(() => game.clickButton(arguments[2]))", a, b, button)
+    for _ in range(5):
+        p.d.execute_script("act(() => game.clickButton(2))")
+    p.d.execute_script("run(17)")
+    p.d.execute_script("act(() => game.clickButton(arguments[0]))", 0 if "наляво" in p.line() else 1)
+    p.d.execute_script("run(18)")
+
+
+def contrast(a, b):
+    def luminance(css):
+        channels = [int(c) / 255 for c in css[css.index("(") + 1:css.index(")")].split(",")[:3]]
+        lin = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+class ReviewTest(unittest.TestCase):
+    """The page's review as the screen layer lays it out: its rows' ink and type, their height at
+    every zoom, the chosen row readable, the strip's marks and numbers."""
+
+    ROW = "return [...document.querySelectorAll('#ReviewList [role=option]')].map((e) => {" \
+          " const s = getComputedStyle(e); const r = e.getBoundingClientRect();" \
+          " return {step: Number(e.id.slice(11)), text: e.textContent, colour: s.color," \
+          " background: s.backgroundColor, italic: s.fontStyle, weight: s.fontWeight," \
+          " top: r.top, bottom: r.bottom, fits: e.scrollHeight <= e.clientHeight + 1," \
+          " selected: e.getAttribute('aria-selected') === 'true'}; })"
+
+    def test_rows_strip_and_zoom(self):
+        with chromium(width=1800, height=1700) as driver:
+            p = Page(driver)
+            open_page(driver, PAGE, seed=4)
+            play_mistakes_and_help(p)
+            colours = driver.execute_script("return JSON.parse(game.palette())")
+            for zoom in (100, 200, 250):
+                # Reopened, the review keeps the step chosen last: the first mistake again.
+                driver.execute_script("run(26, arguments[0]); run(20); chooseStep(2)", zoom)
+                self.assertTrue(p.el("Review").is_displayed())
+                rows = driver.execute_script(self.ROW)
+                self.assertGreater(len(rows), 5)
+                by_step = {row["step"]: row for row in rows}
+                # The review opens at the first mistake, taken back as it is.
+                chosen = [row for row in rows if row["selected"]]
+                self.assertEqual([row["step"] for row in chosen], [2], zoom)
+                self.assertGreaterEqual(contrast(chosen[0]["colour"], chosen[0]["background"]), 4.5)
+                self.assertEqual(chosen[0]["weight"], "700")
+                # What was taken back is grey and in italics, a mistake among it pale red.
+                for step in (3, 4, 5):
+                    self.assertEqual(by_step[step]["colour"], colours["TakenBackText"], step)
+                    self.assertEqual(by_step[step]["italic"], "italic", step)
+                self.assertEqual(by_step[6]["colour"], colours["TakenBackMistakeText"])
+                self.assertEqual(by_step[0]["italic"], "normal")
+                self.assertEqual(by_step[0]["colour"], colours["Text"])
+                for row in rows:
+                    self.assertGreaterEqual(contrast(row["colour"], row["background"]
+                                                     if row["selected"] else colours["Base"]), 4.5)
+                # Rows never overlap, and each holds its text whole.
+                ordered = sorted(rows, key=lambda row: row["step"])
+                for above, below in zip(ordered, ordered[1:]):
+                    self.assertLessEqual(above["bottom"], below["top"] + 0.5, (zoom, above["step"]))
+                self.assertTrue(all(row["fits"] for row in rows), zoom)
+                # The chart's texts lie apart.
+                boxes = driver.execute_script(
+                    "return shownChart.shapes.filter((s) => s.kind === 'text').map((s) => s.box)")
+                for i, a in enumerate(boxes):
+                    for b in boxes[i + 1:]:
+                        self.assertFalse(a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and
+                                         a[1] < b[1] + b[3] and b[1] < a[1] + a[3], (zoom, a, b))
+                # The last step, a solution step: its pair marked at the top as the game marks
+                # it, no pick mark, and the candies numbered 1 to 10 under the row.
+                driver.execute_script("chooseStep(review.steps - 1)")
+                strip = driver.execute_script(
+                    "const s = byId('ReviewRow'); return {"
+                    " marks: [...s.querySelectorAll('.candy')].map((c) => c.classList.contains('step')"
+                    "   ? '^' : c.lastChild.hidden ? '.' : 'p').join(''),"
+                    " numbers: [...s.querySelectorAll('.number')].map((n) => n.textContent),"
+                    " candyBottom: s.querySelector('.candy').getBoundingClientRect().bottom,"
+                    " numberTop: s.querySelector('.number').getBoundingClientRect().top,"
+                    " numberColour: getComputedStyle(s.querySelector('.number')).color}")
+                self.assertEqual(strip["marks"], "^^........")
+                self.assertEqual(strip["numbers"], [str(i) for i in range(1, 11)])
+                self.assertLessEqual(strip["candyBottom"], strip["numberTop"] + 0.5)
+                self.assertEqual(strip["numberColour"], colours["NumberText"])
+                p.el("ReviewClose").click()
+
+    def test_style_sheet_names_no_colour(self):
+        with open(os.path.join(os.path.dirname(__file__), "..", "..", "web", "page.css")) as sheet:
+            text = re.sub(r"/\*.*?\*/", "", sheet.read(), flags=re.S)  # the words of its comments aside
+        self.assertEqual(re.findall(r"#[0-9a-fA-F]{3,6}\b|rgba?\(|(?<![-\w])(?:white|black|red|grey|gray)(?![-\w])",
+                                    text), [])
+
+
+KINDS = ["line", "bars", "mark", "ring", "polygon", "text"]
+ROLES = ["grid", "axis", "tick", "label", "legend", "shortest", "chosen", "distance", "mistake",
+         "firstMistake"]
+
+
+class ReviewDifferentialTest(unittest.TestCase):
+    """Seeded games through the page and through the game window: the review's rows, their ink
+    and type, the strip and the chart's shapes the same."""
+
+    def test_seeded_reviews_match_the_window(self):
+        with chromium() as driver:
+            p = Page(driver)
+            for seed in (1, 2, 3):
+                self.play(p, seed, random.Random(seed * 7))
+
+    def play(self, p, seed, chance):
+        open_page(p.d, PAGE, seed=seed)
+        p.at_100()  # the window's review opens at its zoom
+        wait_for(p.d, "shown.solverReady", 60)
+        # Restarts, redos, hints and solution steps among the clicks; no new row.
+        actions = random_actions(chance, 40, [6, 13, 17, 18], candies=0.5)
+        for action, value in actions:
+            if action == "candy":
+                p.d.execute_script("act(() => game.clickCandy(arguments[0]))", value)
+            elif action == "button":
+                p.d.execute_script("if (shown.playEnabled) act(() => game.clickButton(arguments[0]))", value)
+            else:
+                p.d.execute_script("run(arguments[0])", value)
+        p.d.execute_script("run(20)")
+        page = p.d.execute_script(
+            "const l = byId('ReviewList'); const c = byId('ReviewChart'); const rows = [];"
+            "const chart = shownChart; const strip = [...byId('ReviewRow').querySelectorAll('.candy')]"
+            "  .map((e) => e.textContent + (e.classList.contains('step') ? '^' : e.lastChild.hidden ? '' : 'p'))"
+            "  .join('');"
+            "for (let step = 0; step < review.steps; step++) {"
+            "  l.scrollTop = step * review.rowHeight; drawReviewRows();"
+            "  const e = byId('ReviewStep_' + step);"
+            "  rows.push([e.textContent, e.style.color, e.style.fontWeight === 'bold',"
+            "             e.style.fontStyle === 'italic']); }"
+            "return {rows, chosen: review.chosen, strip, width: c.clientWidth, height: c.clientHeight,"
+            "  chart: chart.shapes.map((s) => [s.kind, s.role, s.colour, s.text || '', s.points])};")
+        script = "".join(f"{a} {v}\n" for a, v in actions)
+        native = json.loads(subprocess.run(
+            [REVIEW_REPLAY, str(seed), str(page["width"]), str(page["height"])], input=script,
+            capture_output=True, text=True, check=True,
+            env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout)
+        self.assertEqual(page["rows"], native["rows"], seed)
+        self.assertEqual(page["chosen"], native["chosen"], seed)
+        self.assertEqual(page["strip"], native["strip"], seed)
+        self.assertEqual(len(page["chart"]), len(native["chart"]), seed)
+        for ours, theirs in zip(page["chart"], native["chart"]):
+            kind, role, colour, text, points = ours
+            self.assertEqual([KINDS.index(kind), ROLES.index(role), text],
+                             [theirs[0], theirs[1], theirs[3]], seed)
+            self.assertEqual(colour, "rgb(" + theirs[2].replace(",", ", ") + ")")
+            self.assertEqual(len(points), len(theirs[4]))
+            for a, b in zip(points, theirs[4]):
+                self.assertAlmostEqual(a, b, delta=0.01)
+
+
 if __name__ == "__main__":
-    PAGE, REPLAY = sys.argv[1], sys.argv[2]
+    PAGE, REPLAY, REVIEW_REPLAY = sys.argv[1], sys.argv[2], sys.argv[3]
     unittest.main(argv=sys.argv[:1], verbosity=2)

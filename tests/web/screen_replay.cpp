@@ -40,7 +40,10 @@ int main(int argc, char** argv) {
         words >> action >> value;
         if (action == "size") screen.ChooseSize(value);
         if (action == "candy") screen.ClickCandy(value);
-        if (action == "button") screen.ClickButton(value);
+        if (action == "button" && value == 2) screen.ClickUndo();
+        if (action == "button" && value != 2) {
+            screen.ClickArrow(value == 0 ? quillot::Direction::Left : quillot::Direction::Right);
+        }
         if (action == "command") screen.Run(static_cast<quillot::Command>(value));
         Print(screen);
     }
