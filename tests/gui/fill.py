@@ -83,20 +83,23 @@ def ask_maximised(window, on):
 
 def filled(expect, row, width, height, what):
     """Waits for the game to fill the screen and checks it by pixel; returns the shot."""
+    # The title grown past its width at 100%, and the same in two shots in a row: the window
+    # manager, the refit and the paint have all done.
     deadline = time.monotonic() + 10
-    found = None
+    found = last = shot = None
     while time.monotonic() < deadline:
         shot = root_shot()
         found = title_at(shot, 600)
-        if found is not None:
+        if found is not None and found[2] >= 600 and found == last:
             break
-        time.sleep(0.2)
-    expect(found is not None, f"{what}: the game's title grew")
+        last = found
+        time.sleep(0.3)
+    else:
+        found = None
+    expect(found is not None, f"{what}: the game's title grew and stayed")
     if found is None:
         return None
-    time.sleep(0.5)  # the last refit, once the bars have their new size
-    shot = root_shot()
-    x, y, title_width = title_at(shot, 600)
+    x, y, title_width = found
     zoom = round(title_width * 1500 / TITLE_WIDTH)
     left = x - pixels(TITLE_LEFT, zoom)
     game_width, game_height = pixels(AREA_WIDTH, zoom), pixels(AREA_HEIGHT, zoom)
