@@ -57,9 +57,10 @@ fuzz-build: deps
 
 # Longer runs, FUZZ_SECONDS each, growing a corpus under $(FUZZ_BUILD) from the seeds in the repo.
 # A game of 256 bytes holds 256 actions and a file of rows of 256 bytes many lines: longer inputs
-# only slow the search down; a typed row is read whole, as long as it comes.
+# only slow the search down; a typed row is read whole, as long as it comes, and a game's line
+# up to its bound and a little more.
 fuzz: fuzz-build
-	@for target in game:256 row_text:4096 solve_line:256; do \
+	@for target in game:256 row_text:4096 solve_line:256 game_line:4100; do \
 	  name=$${target%%:*} && mkdir -p $(FUZZ_BUILD)/corpus/$$name && \
 	  $(FUZZ_BUILD)/tests/fuzz/$${name}_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=$${target#*:} \
 	    -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$name tests/fuzz/corpus/$$name || exit 1; \

@@ -35,7 +35,7 @@ import xwd2png  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 X_SOURCE = os.path.join(HERE, "..", "tests", "gui", "x_source.py")
-DIALOG = "Въведете ред"  # the row dialog's title
+DIALOG = "Въвеждане на ред"  # the row dialog's title
 
 CLEAN_ENV = {k: v for k, v in os.environ.items()
              if k not in ("XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",

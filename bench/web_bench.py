@@ -125,7 +125,7 @@ def main():
                          "for (let i = 0; i < 1000; i++) { game.clickCandy(4); game.clickCandy(5);"
                          " game.clickButton(i % 2); } draw();")
         wait_for(d, "shown.solverReady", 60)
-        presses = d.execute_script("return JSON.parse(game.review()).steps - 1")
+        presses = d.execute_script("return JSON.parse(game.review(false)).steps - 1")
         opened = []
         for _ in range(10):
             opened.append(d.execute_script(

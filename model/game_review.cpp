@@ -43,6 +43,12 @@ bool GameReview::OnLine(int step) const {
     return step >= 0 && step < static_cast<int>(line.size()) && line[static_cast<std::size_t>(step)];
 }
 
+bool GameReview::TakenBack(int step) const {
+    const GameAction* action = ActionAt(step);
+    return action != nullptr &&
+           (action->kind == ActionKind::Press || action->kind == ActionKind::Redo) && !OnLine(step);
+}
+
 std::string GameReview::RowAt(int step) const {
     if (step == 0 && Steps() > 0) return start.Digits();
     const GameAction* action = ActionAt(step);
@@ -96,6 +102,8 @@ GameReview ReviewOf(const GameSession& session) {
     review.line.assign(steps, false);
     for (const std::size_t step : madeBy) review.line[step] = true;
     review.lineMoves = session.Moves();
+    review.takenBack = review.presses - static_cast<int>(madeBy.size() - 1);
+    review.hints = session.HintsUsed();
     return review;
 }
 

@@ -43,6 +43,11 @@ struct GameReview {
     int restarts = 0;
     // Pairs moved on the line: the moves the row on show took from the start.
     long long lineMoves = 0;
+    // Presses whose move the row on show no longer holds: the presses less the history's
+    // entries past the start, each made by one of them or by a redo of one.
+    int takenBack = 0;
+    // Hints given, as the session counts them.
+    int hints = 0;
     // The line ends in a sorted row, locked until the next one.
     bool won = false;
 
@@ -57,6 +62,9 @@ struct GameReview {
     // The step was a press judged a mistake.
     bool Mistake(int step) const;
     bool OnLine(int step) const;
+    // The step was a press or a redo whose move the row on show no longer holds; an undo or a
+    // restart is not one.
+    bool TakenBack(int step) const;
     // The row after a step, as digits; empty outside the review.
     std::string RowAt(int step) const;
     // Where a solution step's pair landed: the left one of the two candies it moved; empty

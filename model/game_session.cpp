@@ -153,6 +153,15 @@ Outcome GameSession::StepForward() {
     return Pressed(advice->move.direction, HelpKind::Step);
 }
 
+Outcome GameSession::Replay(Move move, HelpKind help) {
+    if (Won()) return Outcome::NotApplicable;
+    if (help == HelpKind::Hint) ++help_.hints;
+    if (help == HelpKind::Step) ++help_.steps;
+    game_.PickCandy(move.position);
+    game_.PickCandy(move.position + 1);
+    return Pressed(move.direction, help);
+}
+
 std::optional<Advice> GameSession::NextStep() {
     if (Won()) return std::nullopt;
     const std::optional<Hint> hint = FindHint(game_.Row());

@@ -4,6 +4,7 @@
 // put aside) is GameRun's. Plain C++: no toolkit, no I/O, no user-visible text.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -125,6 +126,11 @@ class GameSession {
     // One step of a shortest solution: its pair picked as two clicks would pick it, then sent
     // as the arrow button would send it, and counted as help. The move is the history's last.
     Outcome StepForward();
+    // A press of the given pair with the help a handed-in game says it had, as two clicks on it
+    // and the arrow button make it; a hint counts as given, a step as shown.
+    Outcome Replay(Move move, HelpKind help);
+    // Hints given that no press followed, as a handed-in game counts them.
+    void CountHints(int more) { help_.hints += std::max(0, more); }
     // The step back: an undo.
     Outcome StepBack() { return Undo(); }
 

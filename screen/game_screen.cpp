@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cstdint>
 
+#include "game_notation.h"
 #include "palette.h"
+#include "row_code.h"
 #include "solver.h"
 #include "solver_parts.h"
 #include "words.h"
@@ -35,7 +37,7 @@ void GameScreen::FinishStartUp() {
 
 void GameScreen::Changed() {
     cursor_ = std::clamp(cursor_, 0, Game().LastIndex());
-    stepMark_.reset();
+    lastMove_.reset();
     line_.clear();
     if (Session().Won()) line_ = Panel().Whole();
 }
@@ -152,6 +154,7 @@ void GameScreen::Arrow(Direction direction) {
     }
     run_.Press(direction);
     Changed();
+    MarkLastMove();
     Verdict();
 }
 
@@ -172,6 +175,11 @@ void GameScreen::Press(Command command) {
     }
     // Presses that change nothing on the screen say why.
     if (!applies) Say(undo ? words::NothingToUndo : words::PickAPair);
+}
+
+void GameScreen::MarkLastMove() {
+    const auto history = Game().History();
+    if (history.size() >= 2 && history.back().moved) lastMove_ = history.back().move;
 }
 
 void GameScreen::Verdict() {
@@ -210,9 +218,9 @@ void GameScreen::StepForward() {
     if (PlayEnabled() && SolverWaits()) return;
     if (run_.StepForward() == Outcome::NotApplicable) return;
     Changed();
-    stepMark_ = Game().History().back().move;
+    MarkLastMove();
     if (Session().Won()) return;  // the result says the rest
-    Say(words::SolutionStep(*stepMark_, Session().Distance()));
+    Say(words::SolutionStep(Game().History().back().move, Session().Distance()));
 }
 
 void GameScreen::StepBack() {
@@ -237,6 +245,7 @@ void GameScreen::Redo() {
         return;
     }
     Changed();
+    MarkLastMove();
     if (outcome == Outcome::MovedNothing) Say(words::RedoneNothing);
 }
 
@@ -427,10 +436,12 @@ Effect GameScreen::Act(Command command, int value) {
         case Command::ZoomReset:
             filling_ = false;
             SetZoom(100);
+            Say(words::Zoomed(zoom_));
             break;
         case Command::ZoomTo:
             filling_ = false;
             SetZoom(value);
+            Say(words::Zoomed(zoom_));
             break;
         case Command::ZoomFit:
             Fill(!filling_);
@@ -450,6 +461,23 @@ Effect GameScreen::Act(Command command, int value) {
             return Effect::OpenAbout;
         case Command::OpenMenu:
             return Effect::OpenMenu;
+        case Command::ShowCode:
+            return Effect::ShowCode;
+        case Command::CopyGame:
+            if (GameText().empty()) {
+                Say(words::GameTooLong());
+                break;
+            }
+            Say(words::GameCopied);
+            return Effect::CopyGame;
+        case Command::OpenGame:
+            return Effect::OpenGameDialog;
+        case Command::Worksheet:
+            return Effect::OpenWorksheet;
+        case Command::Presentation:
+            presenting_ = !presenting_;
+            if (presenting_) Say(words::PresentationHelp);
+            return Effect::Presentation;
     }
     return Effect::None;
 }
@@ -457,15 +485,15 @@ Effect GameScreen::Act(Command command, int value) {
 CandyView GameScreen::Candy(int i) const {
     const CandyGame& game = Game();
     // The moved pair lies at the end it was sent to.
-    const int stepFirst = !stepMark_ ? -2
-                          : stepMark_->direction == Direction::Left ? 0
-                                                                    : game.LastIndex() - 1;
+    const int movedFirst = !lastMove_ ? -2
+                           : lastMove_->direction == Direction::Left ? 0
+                                                                     : game.LastIndex() - 1;
     return CandyView{.digit = game.Digit(i),
                      .face = game.Face(i),
                      .ink = palette::DigitOn(game.Face(i)),
                      .picked = i == game.FirstPick() || i == game.SecondPick(),
                      .underCursor = cursorShown_ && i == cursor_,
-                     .stepMoved = i == stepFirst || i == stepFirst + 1,
+                     .lastMoved = i == movedFirst || i == movedFirst + 1,
                      .rect = geometry::PixelRect(geometry::CandyPlace(i), zoom_)};
 }
 
@@ -492,6 +520,43 @@ std::optional<std::string> GameScreen::DistanceField() const {
     return words::DistanceField(Session().Distance());
 }
 
+std::string GameScreen::StartCode() const {
+    const auto history = Game().History();
+    return history.empty() ? std::string() : RowCode(history.front().row);
+}
+
+PresentationView GameScreen::Presentation(geometry::Size screen) const {
+    const PanelView panel = Panel();
+    std::string text = panel.text;
+    return LayOutPresentation(screen, Game().Size(), StartCode(), panel.headline, text);
+}
+
+std::string GameScreen::GameText() const {
+    return GameLine(Session());
+}
+
+bool GameScreen::OpenGame(std::string_view line) {
+    if (const std::optional<std::string> row = GameLineRow(line); row && !quillot::SolverReady(*row)) {
+        Say(words::SolverNotReady);
+        return false;
+    }
+    GameLineEntry entry = ReadGameLine(line);
+    if (!entry.session) {
+        Say(words::GameLineMessage(entry));
+        return false;
+    }
+    handedIn_ = std::move(entry.session);
+    handedInCode_ = RowCode(handedIn_->Game().History().front().row);
+    return true;
+}
+
+std::optional<Worksheet> GameScreen::MakeSheet(int size, Difficulty difficulty, int count) {
+    std::optional<Worksheet> sheet =
+        MakeWorksheet(size, difficulty, count, [this] { return random_ ? random_() : 0.0f; });
+    if (!sheet) Say(words::SolverNotReady);
+    return sheet;
+}
+
 PanelView GameScreen::Panel() const {
     const GameSession& session = Session();
     if (session.Won()) {
@@ -499,18 +564,24 @@ PanelView GameScreen::Panel() const {
             .headline = words::WonHeadline(session.Moves()),
             .text = words::WonDetails(session.Par(), session.HintsUsed(), session.StepsShown()),
             .won = true,
-            .buttons = {Command::NewRow, Command::Restart, Command::Review}};
+            .buttons = {Command::NewRow, Command::Restart, Command::Review},
+            .code = words::CodeLine(StartCode())};
         // What was said since the win, such as a copied row, follows the result.
         if (!line_.empty() && line_ != won.Whole()) won.text += " " + line_;
         return won;
     }
     PanelView panel{.buttons = {Command::Hint, Command::Restart}};
+    const std::vector<GameAction>& log = session.Log();
+    const bool moved = std::any_of(log.begin(), log.end(), [](const GameAction& action) {
+        return action.kind == ActionKind::Press && action.press.moved;
+    });
     if (!line_.empty()) {
         panel.text = line_;
     } else if (session.StartedSorted()) {
-        panel.text = session.Typed() ? words::TypedSorted : words::DealtSorted;
-    } else if (Game().History().size() == 1 && Game().RedoEntries().empty()) {
-        panel.text = words::HowToPlayLine;  // until the game's first press
+        panel.text = Filled(session.Typed() ? words::TypedSorted : words::DealtSorted, frontEnd_);
+    } else {
+        // How to play until the game's first press that moved a pair; what to do after it.
+        panel.text = Filled(moved ? words::WhatToDoLine : words::HowToPlayLine, frontEnd_);
     }
     return panel;
 }

@@ -14,6 +14,8 @@
 #include "game_run.h"
 #include "geometry.h"
 #include "menus.h"
+#include "presentation.h"
+#include "worksheet.h"
 
 namespace quillot {
 
@@ -29,7 +31,12 @@ enum class Effect {
     OpenAbout,
     OpenMenu,
     Quit,
-    FullScreen,  // enter or leave full screen as FullScreen() says
+    ShowCode,        // show StartCode() large
+    CopyGame,        // put GameText() on the clipboard
+    OpenGameDialog,  // ask for a game's line, for OpenGame
+    OpenWorksheet,   // ask for a worksheet's size, difficulty and rows, for MakeSheet
+    Presentation,    // enter or leave the presentation view, as Presenting() says
+    FullScreen,      // enter or leave full screen, as FullScreen() says
 };
 
 // One candy as it is drawn.
@@ -39,7 +46,7 @@ struct CandyView {
     Rgb ink;                   // the digit's colour on that face
     bool picked = false;       // the pick mark at its foot
     bool underCursor = false;  // the keyboard cursor's outline
-    bool stepMoved = false;    // the pair the last solution step moved, marked at its top
+    bool lastMoved = false;    // the pair the last press moved, marked at its top
     geometry::Rect rect;
 };
 
@@ -50,6 +57,8 @@ struct PanelView {
     std::string text = {};
     bool won = false;
     std::vector<Command> buttons = {};
+    // A won game's row code, on a line of its own for the class to copy; empty during play.
+    std::string code = {};
     // The headline and the text as one line, as a screen reader reads it.
     std::string Whole() const { return headline.empty() ? text : headline + " " + text; }
     friend bool operator==(const PanelView&, const PanelView&) = default;
@@ -85,6 +94,14 @@ class GameScreen {
     // Full screen as the front end has it; leaving it leaves filling too.
     void SetFullScreen(bool on);
     bool FullScreen() const { return fullScreen_; }
+    // A game's line pasted in: true with HandedIn() its game, or false with the reason said
+    // and nothing changed.
+    bool OpenGame(std::string_view line);
+    // A worksheet for a class, dealt with the screen's generator; empty (and the reason said)
+    // while the solver cannot answer for the size at once.
+    std::optional<Worksheet> MakeSheet(int size, Difficulty difficulty, int count);
+    // The front end whose keys the lines and the panel name; the desktop's until set.
+    void SetFrontEnd(FrontEnd frontEnd) { frontEnd_ = frontEnd; }
 
     const GameRun& Play() const { return run_; }
     const GameSession& Session() const { return run_.Session(); }
@@ -132,6 +149,17 @@ class GameScreen {
         return dealWeight_ ? std::optional<int>(dealWeight_->k) : std::nullopt;
     }
 
+    // The code of the row as dealt or typed in, which plays the same row anywhere.
+    std::string StartCode() const;
+    // The game as one line of text, as "copy the game" puts it on the clipboard.
+    std::string GameText() const;
+    // The game opened last from its line, for its review, and its row code.
+    const GameSession* HandedIn() const { return handedIn_ ? &*handedIn_ : nullptr; }
+    const std::string& HandedInCode() const { return handedInCode_; }
+    // The presentation view: full screen, the story folded away, the solution by steps; and
+    // what it shows on a screen of that size.
+    bool Presenting() const { return presenting_; }
+    PresentationView Presentation(geometry::Size screen) const;
     // The weights k of the solver's parts for the row's size that a front end without them
     // wants made, most wanted first: the one a deal by difficulty waits for, the one the row on
     // show needs, then every other, the weights rows have most often first.
@@ -150,7 +178,7 @@ class GameScreen {
     // Says so when the solver cannot answer for the row on show at once (only the web page's
     // solver ever makes one wait).
     bool SolverWaits();
-    void Say(std::string_view line) { line_ = line; }
+    void Say(std::string_view line) { line_ = Filled(line, frontEnd_); }
     // Holds the action running now until the solver can answer, and says so.
     void Hold();
     // Whether a press the way given (or a redo, without one) would win before the solver can
@@ -163,6 +191,8 @@ class GameScreen {
     void Started(Start start);
     void Press(Command command);
     void Verdict();
+    // Marks the pair the history's last press moved, when it moved one.
+    void MarkLastMove();
     void Hint();
     void StepForward();
     void StepBack();
@@ -176,6 +206,7 @@ class GameScreen {
     int NextZoom(int direction) const;
 
     RandomSource random_;
+    FrontEnd frontEnd_ = FrontEnd::Desktop;
     GameRun run_;
     std::string line_;
     int zoom_ = 100;
@@ -199,8 +230,11 @@ class GameScreen {
         int k;
     };
     std::optional<DealWeight> dealWeight_;
-    // The pair the last solution step moved, until the game changes again.
-    std::optional<Move> stepMark_;
+    // The pair the last press moved, until the next action.
+    std::optional<Move> lastMove_;
+    std::optional<GameSession> handedIn_;
+    std::string handedInCode_;
+    bool presenting_ = false;
     // The action running, and the one held for the solver's part.
     struct Action {
         Command command;

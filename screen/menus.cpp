@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menus.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "candy_game.h"
 #include "geometry.h"
 #include "words.h"
 
@@ -34,8 +37,8 @@ MenuItem Separator() {
 
 std::vector<MenuItem> ZoomEntries() {
     std::vector<MenuItem> items{
-        Entry(Command::ZoomIn, "&Увеличете", {"Ctrl++", "Ctrl+="}),
-        Entry(Command::ZoomOut, "&Намалете", {"Ctrl+-"}),
+        Entry(Command::ZoomIn, "&Увеличаване", {"Ctrl++", "Ctrl+="}),
+        Entry(Command::ZoomOut, "&Намаляване", {"Ctrl+-"}),
         Entry(Command::ZoomReset, "&Обичаен размер", {"Ctrl+0"}),
         Toggle(Command::ZoomFit, "По &екрана"),
         Toggle(Command::FullScreen, "&Цял екран", {"F11"}),
@@ -62,11 +65,11 @@ std::vector<Menu> Build() {
                           .items = {Entry(Command::NewEasyRow, "&Лесен"),
                                     Entry(Command::NewMediumRow, "&Среден"),
                                     Entry(Command::NewHardRow, "&Труден")}},
-                 Entry(Command::TypeRow, "&Въведете ред…", {"Ctrl+E"}),
-                 Entry(Command::CopyRow, "&Копирайте реда", {"Ctrl+C"}),
+                 Entry(Command::TypeRow, "&Въвеждане на ред…", {"Ctrl+E"}),
+                 Entry(Command::CopyRow, "&Копиране на реда", {"Ctrl+C"}),
                  Separator(),
-                 Entry(Command::Restart, "Започнете &отначало", {"Ctrl+R"}),
-                 Entry(Command::TakeBack, "Върнете &предишната игра", {"Ctrl+Shift+N"}),
+                 Entry(Command::Restart, "Започване &отначало", {"Ctrl+R"}),
+                 Entry(Command::TakeBack, "Връщане на &предишната игра", {"Ctrl+Shift+N"}),
                  Separator(),
                  Entry(Command::Statistics, "&Статистика"),
                  Separator(),
@@ -74,15 +77,15 @@ std::vector<Menu> Build() {
              }},
         Menu{"MovesMenu", "&Ходове",
              {
-                 Entry(Command::Left, "Двойката на&ляво", {"Ctrl+Left"}),
-                 Entry(Command::Right, "Двойката на&дясно", {"Ctrl+Right"}),
+                 Entry(Command::Left, "Двойката в &левия край", {"Ctrl+Left"}),
+                 Entry(Command::Right, "Двойката в &десния край", {"Ctrl+Right"}),
                  Entry(Command::Undo, "Ход на&зад", {"Ctrl+Z"}),
                  Entry(Command::Redo, "Ход на&пред", {"Ctrl+Shift+Z", "Ctrl+Y"}),
                  Separator(),
                  Entry(Command::CursorLeft, "&Курсор наляво", {"Alt+Left"}),
                  Entry(Command::CursorRight, "Ку&рсор надясно", {"Alt+Right"}),
                  // Enter on the keypad and the main Enter key alike.
-                 Entry(Command::PickAtCursor, "Изберете &бонбона под курсора",
+                 Entry(Command::PickAtCursor, "Избор на &бонбона под курсора",
                        {"Ctrl+Enter", "Ctrl+Return"}),
              }},
         Menu{"CoachMenu", "&Съвети",
@@ -90,12 +93,21 @@ std::vector<Menu> Build() {
                  Entry(Command::Hint, "&Подсказка", {"H"}),
                  Entry(Command::StepForward, "Решението: стъпка &напред", {"Ctrl+."}),
                  Entry(Command::StepBack, "Решението: стъпка на&зад", {"Ctrl+,"}),
-                 Entry(Command::Review, "Прегледайте &играта", {"Ctrl+G"}),
+                 Entry(Command::Review, "Преглед на &играта", {"Ctrl+G"}),
                  Separator(),
-                 Toggle(Command::Judge, "&Оценявайте ходовете"),
-                 Toggle(Command::ShowDistance, "Показвайте &разстоянието до подреждане"),
+                 Toggle(Command::Judge, "&Оценка на ходовете"),
+                 Toggle(Command::ShowDistance, "&Разстояние до подреждане"),
              }},
         Menu{"ZoomMenu", "&Мащаб", ZoomEntries()},
+        Menu{"LessonMenu", "&Урок",
+             {
+                 Entry(Command::ShowCode, "&Код на реда", {"K"}),
+                 Entry(Command::CopyGame, "Копиране на &играта"),
+                 Entry(Command::OpenGame, "&Отваряне на игра…", {"Ctrl+O"}),
+                 Separator(),
+                 Entry(Command::Worksheet, "&Работен лист…", {"Ctrl+P"}),
+                 Entry(Command::Presentation, "&Презентация", {"F5"}),
+             }},
         Menu{"HelpMenu", "&Помощ",
              {
                  Entry(Command::Rules, "&Правила", {"F1"}),
@@ -115,6 +127,15 @@ const std::vector<Menu>& MenuBar() {
 const std::vector<MenuItem>& ExtraShortcuts() {
     static const std::vector<MenuItem> extra{Entry(Command::OpenMenu, "Меню", {"F10"})};
     return extra;
+}
+
+const std::vector<MenuItem>& PresentationKeys() {
+    static const std::vector<MenuItem> keys{
+        Entry(Command::StepForward, "Решението: стъпка напред", {"Right", "Space", "PgDown"}),
+        Entry(Command::StepBack, "Решението: стъпка назад", {"Left", "Backspace", "PgUp"}),
+        Entry(Command::Presentation, "Изход от презентацията", {"Escape"}),
+    };
+    return keys;
 }
 
 std::span<const PanelButton> PanelButtons() {
@@ -155,25 +176,235 @@ namespace quillot {
 
 namespace {
 
-const MenuItem* EntryOf(const std::vector<MenuItem>& items, Command command) {
+const MenuItem* EntryIn(const std::vector<MenuItem>& items, Command command) {
     for (const MenuItem& item : items) {
         if (item.kind == MenuItem::Kind::Entry && item.command == command) return &item;
-        if (const MenuItem* inner = EntryOf(item.items, command)) return inner;
+        if (const MenuItem* inner = EntryIn(item.items, command)) return inner;
     }
     return nullptr;
 }
 
+struct Named {
+    Command command;
+    std::string_view name;
+};
+
+constexpr Named CommandNames[] = {
+    {Command::NewRow, "NewRow"},         {Command::NewEasyRow, "NewEasyRow"},
+    {Command::NewMediumRow, "NewMediumRow"}, {Command::NewHardRow, "NewHardRow"},
+    {Command::TypeRow, "TypeRow"},       {Command::CopyRow, "CopyRow"},
+    {Command::Restart, "Restart"},       {Command::TakeBack, "TakeBack"},
+    {Command::Statistics, "Statistics"}, {Command::Quit, "Quit"},
+    {Command::Left, "Left"},             {Command::Right, "Right"},
+    {Command::Undo, "Undo"},             {Command::Redo, "Redo"},
+    {Command::CursorLeft, "CursorLeft"}, {Command::CursorRight, "CursorRight"},
+    {Command::PickAtCursor, "PickAtCursor"}, {Command::Hint, "Hint"},
+    {Command::StepForward, "StepForward"}, {Command::StepBack, "StepBack"},
+    {Command::Review, "Review"},         {Command::Judge, "Judge"},
+    {Command::ShowDistance, "ShowDistance"}, {Command::ZoomIn, "ZoomIn"},
+    {Command::ZoomOut, "ZoomOut"},       {Command::ZoomReset, "ZoomReset"},
+    {Command::ZoomTo, "ZoomTo"},         {Command::CandyNumbers, "CandyNumbers"},
+    {Command::ZoomFit, "ZoomFit"},       {Command::FullScreen, "FullScreen"},
+    {Command::Rules, "Rules"},           {Command::SolverPage, "SolverPage"},
+    {Command::About, "About"},           {Command::OpenMenu, "OpenMenu"},
+    {Command::ShowCode, "ShowCode"},     {Command::CopyGame, "CopyGame"},
+    {Command::OpenGame, "OpenGame"},     {Command::Worksheet, "Worksheet"},
+    {Command::Presentation, "Presentation"},
+};
+
+std::optional<Command> CommandNamed(std::string_view name) {
+    for (const Named& named : CommandNames) {
+        if (named.name == name) return named.command;
+    }
+    return std::nullopt;
+}
+
+// An entry of the menus or a shortcut of none.
+const MenuItem* AnyEntry(Command command) {
+    if (const MenuItem* item = EntryOf(command)) return item;
+    return EntryIn(ExtraShortcuts(), command);
+}
+
+// The portable names of the keys a front end uses for the entry, the one shown first.
+const std::vector<std::string>& KeysOn(const MenuItem& item, FrontEnd) {
+    return item.keys;
+}
+
+// The first key of a command on a front end as the keyboard names it; empty for none.
+std::string FirstKey(Command command, FrontEnd frontEnd) {
+    const MenuItem* item = AnyEntry(command);
+    if (item == nullptr || KeysOn(*item, frontEnd).empty()) return {};
+    return words::KeyName(KeysOn(*item, frontEnd).front());
+}
+
+std::optional<std::string> Resolved(std::string_view kind, std::string_view name,
+                                    FrontEnd frontEnd) {
+    if (kind == "min" && name.empty()) return std::to_string(MinRowSize);
+    if (kind == "max" && name.empty()) return std::to_string(MaxRowSize);
+    if (kind == "key" || kind == "withkey") {
+        const std::optional<Command> command = CommandNamed(name);
+        if (!command || AnyEntry(*command) == nullptr) return std::nullopt;
+        const std::string key = FirstKey(*command, frontEnd);
+        if (kind == "withkey") return key.empty() ? key : " (" + key + ")";
+        return key.empty() ? std::nullopt : std::optional(key);
+    }
+    if (kind == "entry" || kind == "menu") {
+        const std::optional<Command> command = CommandNamed(name);
+        if (!command) return std::nullopt;
+        if (kind == "menu") {
+            const Menu* menu = MenuOf(*command);
+            return menu != nullptr ? std::optional(WithoutAccess(menu->title)) : std::nullopt;
+        }
+        const MenuItem* item = EntryOf(*command);
+        return item != nullptr ? std::optional(WithoutAccess(item->text)) : std::nullopt;
+    }
+    if (kind == "button") {
+        const std::optional<Command> command = CommandNamed(name);
+        for (const PanelButton& button : PanelButtons()) {
+            if (command && button.command == *command) return std::string(button.text);
+        }
+        return std::nullopt;
+    }
+    if (kind == "control") {
+        static constexpr std::pair<std::string_view, std::string_view> controls[] = {
+            {"Undo", words::UndoButton}, {"Count", words::CountCaption},
+            {"Size", words::SizeCaption}, {"Left", words::LeftArrow},
+            {"Right", words::RightArrow}};
+        for (const auto& [control, text] : controls) {
+            if (control == name) return std::string(text);
+        }
+    }
+    return std::nullopt;
+}
+
+// The end of the braces that open at `open`, nested ones included; npos when unclosed.
+std::size_t Closing(std::string_view text, std::size_t open) {
+    int depth = 0;
+    for (std::size_t at = open; at < text.size(); ++at) {
+        if (text[at] == '{') ++depth;
+        if (text[at] == '}' && --depth == 0) return at;
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace
 
-std::string Tooltip(Command command) {
-    for (const Menu& menu : MenuBar()) {
-        const MenuItem* item = EntryOf(menu.items, command);
-        if (item == nullptr) continue;
-        std::string tip = WithoutAccess(item->text);
-        if (!item->keys.empty()) tip += " (" + words::KeyName(item->keys.front()) + ")";
-        return tip;
+std::string_view CommandName(Command command) {
+    for (const Named& named : CommandNames) {
+        if (named.command == command) return named.name;
     }
     return {};
+}
+
+const MenuItem* EntryOf(Command command) {
+    for (const Menu& menu : MenuBar()) {
+        if (const MenuItem* item = EntryIn(menu.items, command)) return item;
+    }
+    return nullptr;
+}
+
+const Menu* MenuOf(Command command) {
+    for (const Menu& menu : MenuBar()) {
+        if (EntryIn(menu.items, command) != nullptr) return &menu;
+    }
+    return nullptr;
+}
+
+std::string KeysOf(Command command, FrontEnd frontEnd) {
+    const MenuItem* item = AnyEntry(command);
+    std::string text;
+    if (item == nullptr) return text;
+    for (const std::string& key : KeysOn(*item, frontEnd)) {
+        const std::string written = words::KeyName(key);
+        // The keypad's Enter and the main one are written alike.
+        if (text == written || text.ends_with(", " + written)) continue;
+        if (!text.empty()) text += ", ";
+        text += written;
+    }
+    return text;
+}
+
+namespace {
+
+// One line of a text, filled in; empty when a mark of keys names a command the front end has
+// no key for, so that the line goes whole.
+std::optional<std::string> FilledLine(std::string_view text, FrontEnd frontEnd,
+                                      std::vector<std::string>* unknown) {
+    std::string filled;
+    filled.reserve(text.size());
+    std::size_t done = 0;
+    for (std::size_t open = text.find('{'); open != std::string_view::npos;
+         open = text.find('{', done)) {
+        const std::size_t close = Closing(text, open);
+        if (close == std::string_view::npos) break;
+        filled += text.substr(done, open - done);
+        done = close + 1;
+        const std::string_view inner = text.substr(open + 1, close - open - 1);
+        const std::size_t colon = inner.find(':');
+        const std::string_view kind = inner.substr(0, colon);
+        const std::string_view name =
+            colon == std::string_view::npos ? std::string_view() : inner.substr(colon + 1);
+        if (kind == "desktop" || kind == "page") {
+            const bool here = (kind == "page") == (frontEnd == FrontEnd::Page);
+            // The other front end's words are checked too.
+            const std::optional<std::string> said = FilledLine(name, frontEnd, unknown);
+            if (here && said) filled += *said;
+            continue;
+        }
+        if (colon == std::string_view::npos) {
+            if (const std::optional<Command> command = CommandNamed(kind)) {
+                const std::string keys = KeysOf(*command, frontEnd);
+                if (keys.empty()) return std::nullopt;
+                filled += keys;
+                continue;
+            }
+        }
+        if (const std::optional<std::string> resolved = Resolved(kind, name, frontEnd)) {
+            filled += *resolved;
+            continue;
+        }
+        filled += text.substr(open, close - open + 1);
+        if (unknown != nullptr) unknown->emplace_back(text.substr(open, close - open + 1));
+    }
+    filled += text.substr(done);
+    return filled;
+}
+
+}  // namespace
+
+std::string Filled(std::string_view text, FrontEnd frontEnd, std::vector<std::string>* unknown) {
+    std::string filled;
+    filled.reserve(text.size());
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (const std::optional<std::string> line =
+                FilledLine(text.substr(start, end - start), frontEnd, unknown)) {
+            filled += *line;
+            if (end < text.size()) filled += '\n';
+        }
+        start = end + 1;
+    }
+    return filled;
+}
+
+std::vector<std::string> RulesHelp(FrontEnd frontEnd) {
+    return {Filled(words::RulesOfPlay(), frontEnd),
+            Filled(std::string(words::StoryHeading) + "\n" + std::string(words::RulesStory()),
+                   frontEnd),
+            Filled(words::HowToPlay(), frontEnd)};
+}
+
+std::string SolverHelp(FrontEnd frontEnd) {
+    return Filled(words::HowTheSolverWorks(), frontEnd);
+}
+
+std::string Tooltip(Command command, FrontEnd frontEnd) {
+    const MenuItem* item = EntryOf(command);
+    if (item == nullptr) return {};
+    std::string tip = WithoutAccess(item->text);
+    const std::vector<std::string>& keys = KeysOn(*item, frontEnd);
+    if (!keys.empty()) tip += " (" + words::KeyName(keys.front()) + ")";
+    return tip;
 }
 
 }  // namespace quillot

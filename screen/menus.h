@@ -18,6 +18,7 @@ enum class Command {
     Hint, StepForward, StepBack, Review, Judge, ShowDistance,
     ZoomIn, ZoomOut, ZoomReset, ZoomTo, ZoomFit, FullScreen, CandyNumbers,
     Rules, SolverPage, About, OpenMenu,
+    ShowCode, CopyGame, OpenGame, Worksheet, Presentation,
 };
 
 struct MenuItem {
@@ -45,6 +46,9 @@ struct Menu {
 const std::vector<Menu>& MenuBar();
 // Shortcuts that belong to no menu entry: F10 opens the menu bar.
 const std::vector<MenuItem>& ExtraShortcuts();
+// The only keys of the presentation view besides its menu's: a step of the solution forward,
+// one back, and Escape, which leaves the view.
+const std::vector<MenuItem>& PresentationKeys();
 
 // A button of the result panel: its object name, its words and the command it runs.
 struct PanelButton {
@@ -61,8 +65,38 @@ std::string AccessLetter(std::string_view text);
 // The words without the '&' that marks the access letter.
 std::string WithoutAccess(std::string_view text);
 
+// The front ends, whose keys may differ.
+enum class FrontEnd { Desktop, Page };
+
+// The command's name in texts that name its entry or keys ("Judge"); empty for none.
+std::string_view CommandName(Command command);
+// The menu entry that runs a command, and the menu that holds it; nullptr for none.
+const MenuItem* EntryOf(Command command);
+const Menu* MenuOf(Command command);
+// The keys of a command's menu entry or extra shortcut on a front end, as written on the
+// keyboard and joined by ", "; empty when that front end has none.
+std::string KeysOf(Command command, FrontEnd frontEnd);
+
+// A text with its names filled in from the menus' data, so that a renamed entry or key renames
+// them too: "{Redo}" (a command's name) is its keys on the front end, as KeysOf writes them,
+// and a line with such a mark of no key goes whole; "{key:Hint}" is its first key, and
+// "{withkey:Hint}" that key as " (H)", or nothing on a front end without one; "{entry:Judge}"
+// is the entry's words and "{menu:Judge}" the title of the menu that holds it;
+// "{button:Review}" a button of the result panel; "{control:Undo}" a control of the window
+// ("Undo", "Count", "Size", "Left", "Right"); "{min}" and "{max}" the row sizes;
+// "{desktop:...}" and "{page:...}" hold what only that front end says. A name that resolves
+// to nothing stays as written and is added to unknown, when given.
+std::string Filled(std::string_view text, FrontEnd frontEnd,
+                   std::vector<std::string>* unknown = nullptr);
+
+// The help window "Правила" in sections, each starting with its heading line: the rules of
+// play, the story of the game and how to play with every key; and the page on the solver.
+// Filled in for the front end.
+std::vector<std::string> RulesHelp(FrontEnd frontEnd);
+std::string SolverHelp(FrontEnd frontEnd);
+
 // The tip of a control that runs a command: its menu entry's words and first key, as
-// "Двойката наляво (Ctrl+Наляво)".
-std::string Tooltip(Command command);
+// "Двойката в левия край (Ctrl+Наляво)".
+std::string Tooltip(Command command, FrontEnd frontEnd = FrontEnd::Desktop);
 
 }  // namespace quillot

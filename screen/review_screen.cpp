@@ -29,7 +29,8 @@ ReviewRow ReviewScreen::Row(int step) const {
     ReviewRow row;
     row.text = words::ReviewStep(review_, step);
     if (step < 0 || step >= review_.Steps()) return row;
-    row.takenBack = !review_.OnLine(step);
+    // Only a press or a redo is taken back; an undo or a restart is an action of its own.
+    row.takenBack = review_.TakenBack(step);
     const GameAction* action = review_.ActionAt(step);
     const bool mistake = review_.Mistake(step);
     row.kind = step == 0                                        ? RowKind::Start
@@ -105,7 +106,7 @@ std::vector<CandyView> ReviewScreen::Strip(int zoom) const {
         candies.push_back(CandyView{.digit = row[i],
                                     .face = face,
                                     .ink = palette::DigitOn(face),
-                                    .stepMoved = marked && (at == *marked || at == *marked + 1),
+                                    .lastMoved = marked && (at == *marked || at == *marked + 1),
                                     .rect = place});
     }
     return candies;

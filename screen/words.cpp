@@ -9,6 +9,7 @@
 #include "candy_game.h"
 #include "game_review.h"
 #include "game_run.h"
+#include "menus.h"
 
 namespace quillot::words {
 
@@ -30,7 +31,7 @@ std::string Kind(char digit) {
 
 // " До подреждане: 3 хода." after a move, or the row's end.
 std::string AfterMove(int after) {
-    return after == 0 ? " Редът е подреден." : Join({" До подреждане: ", Moves(after), "."});
+    return after == 0 ? " Редът е подреден." : Join({" ", Field(Quantity::Distance, after), "."});
 }
 
 // The character that a UTF-8 text holds, whole; U+FFFD when it is malformed: a stray or
@@ -103,7 +104,38 @@ std::string Digits(std::size_t count) {
 }
 
 std::string_view Where(Direction direction) {
-    return direction == Direction::Left ? "наляво" : "надясно";
+    return direction == Direction::Left ? "в левия край" : "в десния край";
+}
+
+std::string_view NameOf(Quantity quantity) {
+    switch (quantity) {
+        case Quantity::Moves:
+            return "Ходове";
+        case Quantity::Presses:
+            return "Натискания на стрелка";
+        case Quantity::TakenBack:
+            return "Върнати натискания";
+        case Quantity::Distance:
+            return "До подреждане";
+        case Quantity::Shortest:
+            return "Най-краткото решение";
+        case Quantity::Hints:
+            return "Подсказки";
+        case Quantity::Steps:
+            return "Стъпки от готовото решение";
+        case Quantity::Solved:
+            return "Подредени редове";
+        case Quantity::SolvedAlone:
+            return "без готовото решение";
+        case Quantity::SolvedWithSteps:
+            return "с готовото решение";
+    }
+    return {};
+}
+
+std::string Field(Quantity quantity, long long value) {
+    const bool moves = quantity == Quantity::Distance || quantity == Quantity::Shortest;
+    return Join({NameOf(quantity), ": ", moves ? Moves(value) : Number(value)});
 }
 
 std::string CandyName(int index, char digit) {
@@ -118,11 +150,11 @@ std::string CandyDescription(char digit, bool picked, bool underCursor) {
 }
 
 std::string MovesField(long long count) {
-    return "Ходове: " + Number(count);
+    return Field(Quantity::Moves, count);
 }
 
 std::string DistanceField(int distance) {
-    return distance == 0 ? "Подредено" : Join({DistanceFieldName, ": ", Moves(distance)});
+    return distance == 0 ? "Подредено" : Field(Quantity::Distance, distance);
 }
 
 std::string Zoomed(int percent) {
@@ -143,18 +175,18 @@ std::string CursorAt(int index, char digit, bool picked) {
 }
 
 std::string Hint(Direction direction, int after) {
-    return Join({"Подсказка: преместете избраната двойка ", Where(direction), ".",
+    return Join({"Подсказка: изпратете избраната двойка ", Where(direction), ".",
                  after == 0 ? " Така редът се подрежда."
                             : Join({" След този ход до подреждане: ", Moves(after), "."})});
 }
 
 std::string SolutionStep(Move move, int after) {
-    return Join({"Решението: бонбони ", Number(move.position + 1), " и ", Number(move.position + 2),
-                 " ", Where(move.direction), ".", AfterMove(after)});
+    return Join({"Стъпка от решението: бонбони ", Number(move.position + 1), " и ",
+                 Number(move.position + 2), " – ", Where(move.direction), ".", AfterMove(after)});
 }
 
 std::string StepBack(int after) {
-    return "Стъпка назад." + AfterMove(after);
+    return "Стъпката от решението е върната." + AfterMove(after);
 }
 
 std::string Best(int after) {
@@ -174,15 +206,10 @@ std::string WonHeadline(long long moves) {
 }
 
 std::string WonDetails(int par, int hints, int steps) {
-    std::string text = Join({"Най-краткото решение: ", Moves(par), "."});
-    if (hints == 0 && steps == 0) return text + " Без подсказки.";
-    if (hints > 0) {
-        text += hints == 1 ? " С 1 подсказка." : Join({" С ", Number(hints), " подсказки."});
-    }
-    if (steps > 0) {
-        text += steps == 1 ? " Използвана 1 стъпка от готовото решение."
-                           : Join({" Използвани ", Number(steps), " стъпки от готовото решение."});
-    }
+    std::string text = Field(Quantity::Shortest, par) + ".";
+    if (hints == 0 && steps == 0) return text + " Без подсказки и без готовото решение.";
+    if (hints > 0) text += Join({" ", Field(Quantity::Hints, hints), "."});
+    if (steps > 0) text += Join({" ", Field(Quantity::Steps, steps), "."});
     return text;
 }
 
@@ -208,16 +235,42 @@ std::string KeyName(std::string_view portable) {
 
 namespace {
 
+// A press whose picks were no pair, which moved nothing.
+constexpr std::string_view NoPairPressed = "натискане на стрелка без двойка: нищо не се премести";
+
+// A name of Quantity within a sentence: its first letter, Cyrillic or Latin, in lower case.
+std::string Lower(std::string_view name) {
+    std::string text(name);
+    if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0xD0) {
+        const auto second = static_cast<unsigned char>(text[1]);
+        // А..П (D0 90..9F) to а..п (D0 B0..BF); Р..Я (D0 A0..AF) to р..я (D1 80..8F).
+        if (second >= 0x90 && second <= 0x9F) text[1] = static_cast<char>(second + 0x20);
+        if (second >= 0xA0 && second <= 0xAF) {
+            text[0] = static_cast<char>(0xD1);
+            text[1] = static_cast<char>(second - 0x20);
+        }
+    } else if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') {
+        text[0] = static_cast<char>(text[0] + 32);
+    }
+    return text;
+}
+
 // "1 подсказка", "2 подсказки": a count with the word's singular or plural.
 std::string Counted(int count, std::string_view one, std::string_view many) {
     return Join({Number(count), " ", count == 1 ? one : many});
 }
 
-// "бонбони 5 и 6 надясно: 6 → 5"
+// ", до подреждане: 6 → 5": the distance before and after an action.
+std::string DistanceWords(const PressRecord& press) {
+    return Join({", ", Lower(NameOf(Quantity::Distance)), ": ", Number(press.before), " → ",
+                 Number(press.after)});
+}
+
+// "бонбони 5 и 6 в десния край, до подреждане: 6 → 5"
 std::string MovedPair(const PressRecord& press) {
     return Join({"бонбони ", Number(press.move.position + 1), " и ",
-                 Number(press.move.position + 2), " ", Where(press.move.direction), ": ",
-                 Number(press.before), " → ", Number(press.after)});
+                 Number(press.move.position + 2), " ", Where(press.move.direction),
+                 DistanceWords(press)});
 }
 
 std::string_view HelpWords(HelpKind help) {
@@ -252,15 +305,16 @@ std::string ActionWords(const GameAction& action) {
     const std::string_view help = HelpWords(action.help);
     switch (action.kind) {
         case ActionKind::Press:
-            if (!press.moved) return "ход без двойка";
+            if (!press.moved) return std::string(NoPairPressed);
             return Join({MovedPair(press), ", ", help.empty() ? VerdictWords(press) : help});
         case ActionKind::Redo:
-            if (!press.moved) return "ход напред без двойка";
+            if (!press.moved) return Join({"ход напред: ", NoPairPressed});
             return Join({"ход напред: ", MovedPair(press), help.empty() ? "" : ", ", help});
         case ActionKind::Undo:
-            return Join({"ход назад: ", Number(press.before), " → ", Number(press.after)});
+            return "ход назад" + DistanceWords(press);
         case ActionKind::Restart:
-            return "отначало: " + Number(press.after);
+            return Join({"отначало, ", Lower(NameOf(Quantity::Distance)), ": ",
+                         Number(press.after)});
     }
     return {};
 }
@@ -269,46 +323,44 @@ std::string ActionWords(const GameAction& action) {
 
 std::string ReviewSummary(const GameReview& review) {
     if (review.Steps() == 0) return std::string(NoGameYet);
-    std::string text = Join({"Най-краткото решение: ", Moves(review.par), ". Ходове: ",
-                             Number(review.presses)});
-    // The presses that were not the player's alone, within those counted.
-    if (review.hinted > 0 || review.stepped > 0) {
-        text += " (";
-        if (review.hinted > 0) text += Number(review.hinted) + " след подсказка";
-        if (review.hinted > 0 && review.stepped > 0) text += " и ";
-        if (review.stepped > 0) {
-            text += Counted(review.stepped, "стъпка", "стъпки") + " от готовото решение";
+    std::string text = Join({Field(Quantity::Shortest, review.par), ". ",
+                             Field(Quantity::Moves, review.lineMoves), ". ",
+                             Field(Quantity::Presses, review.presses), "."});
+    if (review.takenBack > 0) text += Join({" ", Field(Quantity::TakenBack, review.takenBack), "."});
+    if (review.hints > 0) {
+        text += Join({" ", Field(Quantity::Hints, review.hints), "."});
+        if (review.hinted > 0) {
+            text += Join({" Натискания след подсказка: ", Number(review.hinted), "."});
         }
-        text += ")";
     }
-    text += review.firstMistake ? Join({", грешки: ", Number(review.mistakes),
+    if (review.stepped > 0) text += Join({" ", Field(Quantity::Steps, review.stepped), "."});
+    text += review.firstMistake ? Join({" Грешки: ", Number(review.mistakes),
                                         " (първата при действие ", Number(*review.firstMistake),
                                         ")."})
-                                : ", без грешки.";
-    // The buttons that take back and make again, and the moves of the line they leave.
-    const std::array<std::pair<std::string_view, int>, 3> buttons{
-        {{"„Ход назад“", review.undos}, {"„Ход напред“", review.redos},
-         {"„Отначало“", review.restarts}}};
-    std::string used;
-    for (const auto& [name, count] : buttons) {
-        if (count > 0) used += Join({used.empty() ? "" : ", ", name, " ", Counted(count, "път", "пъти")});
+                                : " Без грешки.";
+    // The entries that take back and make again, by the words of their menu entries.
+    const std::array<std::pair<Command, int>, 3> used{
+        {{Command::Undo, review.undos}, {Command::Redo, review.redos},
+         {Command::Restart, review.restarts}}};
+    std::string named;
+    for (const auto& [command, count] : used) {
+        if (count == 0) continue;
+        named += Join({named.empty() ? "" : ", ", "„", WithoutAccess(EntryOf(command)->text), "“ ",
+                       Counted(count, "път", "пъти")});
     }
-    if (used.empty()) return text;
-    text += Join({" Използвано: ", used, "."});
-    if (review.undos + review.restarts == 0) return text;
-    if (review.won) return text + Join({" Редът е подреден с ", Moves(review.lineMoves), ", без върнатите."});
-    if (review.lineMoves == 0) return text + " Сега редът е като в началото.";
-    return text + Join({" Сега редът е на ", Moves(review.lineMoves), " от началото, без върнатите."});
+    if (!named.empty()) text += Join({" Използвано: ", named, "."});
+    return text;
 }
 
 std::string ReviewStep(const GameReview& review, int step) {
     if (step < 0 || step >= review.Steps()) return {};
-    if (step == 0) return "0. начало: " + Number(review.Start());
+    if (step == 0) {
+        return Join({"0. начало, ", Lower(NameOf(Quantity::Distance)), ": ", Number(review.Start())});
+    }
     const GameAction& action = *review.ActionAt(step);
     std::string text = Join({Number(step), ". ", ActionWords(action)});
     if (review.firstMistake == step) text += ", първа грешка";
-    const bool press = action.kind == ActionKind::Press || action.kind == ActionKind::Redo;
-    if (press && !review.OnLine(step)) text += ", върнат";
+    if (review.TakenBack(step)) text += ", върнато";
     return text;
 }
 
@@ -335,42 +387,53 @@ std::string ChartDescription(const GameReview& review, int described) {
                       Number(review.Steps() - 1), "; най-голямото е ", Number(review.largest),
                       ", последното ", Number(review.distances.back())});
     }
-    text += Join({". Най-краткият път е ", Moves(review.par), "."});
+    text += Join({". ", Field(Quantity::Shortest, review.par), "."});
     if (!review.firstMistake) return text + " Без грешки.";
     return text + Join({" Грешки: ", Number(review.mistakes), ", първата при действие ",
                         Number(*review.firstMistake), "."});
 }
 
 std::string StatisticsText(const Statistics& stats) {
-    std::string text = Join({"Раздадени и въведени редове: ", Number(stats.dealt), "\nПодредени: ",
-                             Number(stats.solved)});
-    if (stats.solvedWithSteps > 0) {
-        text += Join({" (с готовото решение: ", Number(stats.solvedWithSteps), ")"});
-    }
-    text += "\n";
+    const std::string shortest = Lower(NameOf(Quantity::Shortest));
+    std::string text = Join({"Раздадени и въведени редове: ", Number(stats.dealt), "\n",
+                             Field(Quantity::Solved, stats.solved), "\n  ",
+                             Field(Quantity::SolvedAlone, stats.solved - stats.solvedWithSteps),
+                             "\n  ", Field(Quantity::SolvedWithSteps, stats.solvedWithSteps), "\n"});
     if (stats.solved > 0) {
         text += Join({"Ходове в подредените редове: ", Number(stats.moves),
-                      " (най-малко възможни: ", Number(stats.fewest), ")\n"});
+                      " (най-кратките решения: ", Moves(stats.fewest), ")\n"});
     }
-    text += Join({"Подсказки: ", Number(stats.hints), "\nСтъпки от готовото решение: ",
-                  Number(stats.steps), "\n\nНай-добър резултат по брой бонбони, без готовото "
-                  "решение:"});
+    text += Join({Field(Quantity::Hints, stats.hints), "\n", Field(Quantity::Steps, stats.steps),
+                  "\n\nНай-добър резултат по брой бонбони, без готовото решение:"});
     bool any = false;
     for (int n = MinRowSize; n <= MaxRowSize; ++n) {
         const std::optional<SizeBest>& best = stats.best[static_cast<std::size_t>(n)];
         if (!best) continue;
         any = true;
-        text += Join({"\n  ", Number(n), " бонбона: ", Moves(best->moves), " (най-кратко: ",
+        text += Join({"\n  ", Number(n), " бонбона: ", Moves(best->moves), " (", shortest, ": ",
                       Moves(best->par), ")"});
     }
-    if (!any) text += "\n  още няма подреден ред";
+    if (!any) text += "\n  още няма ред, подреден без готовото решение";
     return text;
 }
 
 std::string RowPrompt() {
     return Join({"&Ред от ", Number(MinRowSize), " до ", Number(MaxRowSize),
-                 " цифри 0 и 1, може с интервали между тях:"});
+                 " цифри 0 и 1, може с интервали между тях, или кодът на реда:"});
 }
+
+namespace {
+
+// A character as a message names it: in quotes, or by its name when it cannot be seen; a
+// malformed one as the replacement character.
+std::string Quoted(std::string_view character) {
+    const char32_t code = FirstCode(character);
+    const bool malformed = code == U'\uFFFD' && character != "\xEF\xBF\xBD";
+    const std::string_view shown = malformed ? std::string_view("\xEF\xBF\xBD") : character;
+    return Invisible(code) ? CodeName(code) : Join({"„", shown, "“"});
+}
+
+}  // namespace
 
 std::string RowEntryMessage(const RowEntry& entry) {
     switch (entry.error) {
@@ -382,17 +445,9 @@ std::string RowEntryMessage(const RowEntry& entry) {
         case RowEntryError::TooLong:
             return Join({"Редът има ", Digits(entry.digits), ", а трябва да са от ",
                          Number(MinRowSize), " до ", Number(MaxRowSize), "."});
-        case RowEntryError::BadCharacter: {
-            const char32_t code = FirstCode(entry.character);
-            // A malformed character shows as the replacement character.
-            const bool malformed = code == U'\uFFFD' && entry.character != "\xEF\xBF\xBD";
-            const std::string_view character =
-                malformed ? std::string_view("\xEF\xBF\xBD") : entry.character;
-            const std::string shown =
-                Invisible(code) ? CodeName(code) : Join({"„", character, "“"});
-            return Join({"Знакът ", shown, " на позиция ",
+        case RowEntryError::BadCharacter:
+            return Join({"Знакът ", Quoted(entry.character), " на позиция ",
                          std::to_string(entry.offset + 1), " не е 0 или 1."});
-        }
     }
     return {};
 }
@@ -442,6 +497,122 @@ std::span<const ToolkitText> ToolkitTexts() {
 
 std::string AboutVersion(std::string_view version) {
     return Join({"Quillot, версия ", version});
+}
+
+std::string CodeLine(std::string_view code) {
+    return Join({CodeCaption, ": ", code});
+}
+
+std::string RowCodeMessage(const RowCodeEntry& entry) {
+    const std::string count = Join({"Кодът има ", Digits(entry.digits), ", а трябва да са ",
+                                    Number(RowCodeDigits), ": "});
+    switch (entry.error) {
+        case RowCodeError::None:
+            return {};
+        case RowCodeError::BadCharacter:
+            return Join({"Кодът е само от цифри, с тирета между групите: ",
+                         Quoted(entry.character), " не е цифра."});
+        case RowCodeError::TooFew:
+            return count + "липсва цифра.";
+        case RowCodeError::TooMany:
+            return count + "има излишна цифра.";
+        case RowCodeError::Check:
+            return "Кодът не е верен: една цифра е сгрешена или две съседни цифри са разменени.";
+        case RowCodeError::NoRow:
+            return "Това не е код на ред: няколко цифри са сгрешени.";
+    }
+    return {};
+}
+
+std::string GameTooLong() {
+    return Join({"Играта е твърде дълга, за да се копира: редът ѝ би имал над ",
+                 Number(static_cast<long long>(MaxGameLineLength)), " знака."});
+}
+
+std::string OpenGamePrompt() {
+    return "&Поставете реда с играта, например „quillot 502-636-8399 3: 2l 6l 4r“:";
+}
+
+std::string GameLineMessage(const GameLineEntry& entry) {
+    const std::string action = Join({"Действие ", Number(static_cast<long long>(entry.action)),
+                                     " (", Quoted(entry.token), ")"});
+    switch (entry.error) {
+        case GameLineError::None:
+            return {};
+        case GameLineError::Empty:
+            return "Поставете реда с играта.";
+        case GameLineError::TooLong:
+            return Join({"Текстът е по-дълъг от ",
+                         Number(static_cast<long long>(MaxGameLineLength)),
+                         " знака: това не е игра на Quillot."});
+        case GameLineError::Foreign:
+            return "Това не е игра на Quillot: редът ѝ започва с „quillot“.";
+        case GameLineError::BadCode:
+            return Join({"Кодът на реда в играта е сгрешен. ", RowCodeMessage(entry.code)});
+        case GameLineError::BadCount:
+            return "След кода липсва броят на действията с двоеточие, например „3:“.";
+        case GameLineError::BadAction:
+            return action + " не е ход, „u“, „y“, „o“ или „x“.";
+        case GameLineError::Impossible:
+            return action + " не може да се изиграе в тази игра: текстът е променен.";
+        case GameLineError::Cut:
+            return Join({"Играта е отрязана: обявени са ",
+                         Number(static_cast<long long>(entry.count)),
+                         " действия, а има по-малко. Копирайте я цялата."});
+        case GameLineError::Extra:
+            return Join({"В играта има повече действия от обявените ",
+                         Number(static_cast<long long>(entry.count)), "."});
+    }
+    return {};
+}
+
+std::string HandedInTitle(std::string_view code) {
+    return Join({ReviewTitle, ": ", CodeLine(code)});
+}
+
+std::string_view DifficultyName(Difficulty difficulty) {
+    switch (difficulty) {
+        case Difficulty::Any:
+            return "Произволна";
+        case Difficulty::Easy:
+            return "Лесна";
+        case Difficulty::Medium:
+            return "Средна";
+        case Difficulty::Hard:
+            return "Трудна";
+    }
+    return {};
+}
+
+std::string WorksheetHeading(int size, Difficulty difficulty, int count) {
+    std::string heading = Join({"Quillot — работен лист: ", Number(count),
+                                count == 1 ? " ред от " : " реда от ", Number(size),
+                                " бонбона"});
+    if (difficulty != Difficulty::Any) {
+        heading += Join({", трудност: ", DifficultyName(difficulty)});
+    }
+    return heading;
+}
+
+std::string WorksheetRowHeading(int number, std::string_view code) {
+    return Join({"Ред ", Number(number), "    ", CodeLine(code)});
+}
+
+std::string WorksheetAnswer(int number, std::string_view code, int distance,
+                            std::span<const Move> solution) {
+    std::string answer = Join({"Ред ", Number(number), " (", code, "): ",
+                               Moves(distance)});
+    for (std::size_t i = 0; i < solution.size(); ++i) {
+        const Move move = solution[i];
+        answer += Join({i == 0 ? ". " : ", ", Number(move.position + 1), " и ",
+                        Number(move.position + 2),
+                        move.direction == Direction::Left ? " ←" : " →"});
+    }
+    return answer;
+}
+
+std::string PageNumber(int page, int pages) {
+    return Join({"стр. ", Number(page), " от ", Number(pages)});
 }
 
 }  // namespace quillot::words

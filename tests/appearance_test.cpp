@@ -334,7 +334,7 @@ void AppearanceTest::winPanelStandsOut() {
     QCOMPARE(headline->font().pointSizeF(), 1.5 * text->font().pointSizeF());
     QVERIFY(headline->sizeHint().width() <= headline->width());
     QCOMPARE(Find<quillot::ResultPanel>(window, QStringLiteral("ResultPanel"))->Text(),
-             QStringLiteral("Подредено с 1 ход. Най-краткото решение: 1 ход. Без подсказки."));
+             QStringLiteral("Подредено с 1 ход. Най-краткото решение: 1 ход. Без подсказки и без готовото решение."));
     for (const char* name : {"ResultNewRow", "ResultRestart", "ResultReview"}) {
         const auto* button = Find<QPushButton>(window, QString::fromLatin1(name));
         QVERIFY2(button->isVisible(), name);

@@ -68,7 +68,7 @@ void CoachTest::winResultStaysUntilTheNextRow() {
     QCOMPARE(Field(window, "MovesField"), QStringLiteral("Ходове: 0"));
     PerformSteps(window, {"candy 0", "candy 1", "left", "candy 0", "candy 1", "right"});
     const QString won =
-        QStringLiteral("Подредено с 2 хода. Най-краткото решение: 1 ход. Без подсказки.");
+        QStringLiteral("Подредено с 2 хода. Най-краткото решение: 1 ход. Без подсказки и без готовото решение.");
     QCOMPARE(Panel(window), won);
     QCOMPARE(Field(window, "MovesField"), QStringLiteral("Ходове: 2"));
     QVERIFY(Find<QPushButton>(window, QStringLiteral("ResultReview"))->isVisible());
@@ -107,7 +107,7 @@ void CoachTest::aDealThatReplacedAGameCanBeTakenBack() {
     PerformSteps(window, {"candy 4", "candy 5", "right", "candy 2", "candy 3", "left", "undo",
                           "candy 3", "candy 7", "size 14"});
     QCOMPARE(Said(window),
-             QStringLiteral("Започнат е нов ред. Предишната игра се връща с Ctrl+Shift+N."));
+             QStringLiteral("Започнат е нов ред. Предишната игра се връща с „Връщане на предишната игра“ (Ctrl+Shift+N)."));
     QCOMPARE(window.Game().Size(), 14);
 
     PerformSteps(window, {"key Ctrl+Shift+N"});
@@ -125,7 +125,7 @@ void CoachTest::aDealThatReplacedAGameCanBeTakenBack() {
     QCOMPARE(QString::fromStdString(game.Row()), Row);
 
     // The 14-candy row had no press, so nothing more comes back.
-    QAction* takeBack = FindAction(window, QStringLiteral("Върнете предишната игра"));
+    QAction* takeBack = FindAction(window, QStringLiteral("Връщане на предишната игра"));
     QVERIFY(!takeBack->isEnabled());
 }
 
@@ -135,11 +135,11 @@ void CoachTest::solutionStepsSolveAndCountAsHelp() {
     Show(window);
     PerformSteps(window, {"key Ctrl+.", "key Ctrl+.", "key Ctrl+,"});
     QCOMPARE(window.Game().MoveCount(), 1);
-    QVERIFY(Said(window).startsWith(QStringLiteral("Стъпка назад")));
+    QVERIFY(Said(window).startsWith(QStringLiteral("Стъпката от решението е върната.")));
     PerformSteps(window, {"key Ctrl+.", "key Ctrl+.", "key Ctrl+."});
     QVERIFY(!window.Game().PlayEnabled());
     QCOMPARE(Panel(window), QStringLiteral("Подредено с 3 хода. Най-краткото решение: 3 хода. "
-                                           "Използвани 4 стъпки от готовото решение."));
+                                           "Стъпки от готовото решение: 4."));
     VerifyShowsModel(window);
 }
 
@@ -185,8 +185,8 @@ void CoachTest::judgedMovesAndDistance() {
     auto* distance = Find<QLabel>(window, QStringLiteral("DistanceField"));
     QVERIFY(!distance->isVisible());
     if (!judged.distance.isEmpty()) {
-        FindAction(window, QStringLiteral("Оценявайте ходовете"))->trigger();
-        FindAction(window, QStringLiteral("Показвайте разстоянието до подреждане"))->trigger();
+        FindAction(window, QStringLiteral("Оценка на ходовете"))->trigger();
+        FindAction(window, QStringLiteral("Разстояние до подреждане"))->trigger();
     }
     PerformSteps(window, judged.steps);
     QCOMPARE(Said(window), judged.status);
@@ -303,9 +303,10 @@ void CoachTest::statisticsTellTheRun() {
     auto* dialog = window.findChild<QDialog*>(QStringLiteral("StatisticsDialog"));
     QVERIFY(dialog != nullptr && dialog->isVisible());
     const QString text = dialog->findChild<QPlainTextEdit*>()->toPlainText();
-    for (const char* line : {"Раздадени и въведени редове: 2", "Подредени: 1",
-                             "Ходове в подредените редове: 1 (най-малко възможни: 1)", "Подсказки: 1",
-                             "10 бонбона: 1 ход (най-кратко: 1 ход)"}) {
+    for (const char* line : {"Раздадени и въведени редове: 2", "Подредени редове: 1",
+                             "  без готовото решение: 1", "  с готовото решение: 0",
+                             "Ходове в подредените редове: 1 (най-кратките решения: 1 ход)",
+                             "Подсказки: 1", "10 бонбона: 1 ход (най-краткото решение: 1 ход)"}) {
         QVERIFY2(text.contains(QString::fromUtf8(line)), line);
     }
     dialog->close();

@@ -26,14 +26,17 @@ done
 [ -x "$prefix/$bindir/quillot" ] || { echo "$bindir/quillot is not executable"; status=1; }
 # The solver's table is installed once, in the private library (named by the release, with no
 # link name beside it) that both programs load from the installed tree, whatever the prefix,
-# never from the build's. A file that held the table would have at least its size in text.
+# never from the build's. A file that held the table would have at least its size in read-only
+# data (the sanitizer build's instrumented code can outgrow the table, its constants do not).
 tables=$(cd "$prefix" && ls -d "$libdir"/* 2>/dev/null || true)
 [[ $tables =~ ^$libdir/libquillot-solver-table\.so\.[0-9.]+$ ]] ||
   { echo "not one versioned library in $libdir: ${tables:-none}"; status=1; }
 table=$prefix/$tables
 table_size=$(stat -c %s "$build/model/solver_table.bin")
-large=$(cd "$prefix" && size "$bindir/quillot" "$bindir/quillot-solve" "$tables" |
-        awk -v table="$table_size" 'NR > 1 && $1 >= table { print $6 }')
+large=$(cd "$prefix" && for file in "$bindir/quillot" "$bindir/quillot-solve" "$tables"; do
+          size -A "$file" | awk -v table="$table_size" -v file="$file" \
+            '$1 == ".rodata" && $2 >= table { print file }'
+        done)
 [ "$large" = "$tables" ] ||
   { echo "the table is not installed exactly once, in the library: ${large:-nowhere}"; status=1; }
 for program in quillot quillot-solve; do

@@ -43,12 +43,12 @@ const QString Row14 = QStringLiteral("01101100110010");              // 4 moves 
 const QString Row26 = QStringLiteral("10101010101010101010101010");  // 18 moves at best
 
 const QString PutAside =
-    QStringLiteral("Започнат е нов ред. Предишната игра се връща с Ctrl+Shift+N.");
+    QStringLiteral("Започнат е нов ред. Предишната игра се връща с „Връщане на предишната игра“ (Ctrl+Shift+N).");
 const QString NoRedo = QStringLiteral("Няма ход за повтаряне.");
 const QString Restarted = QStringLiteral("Редът е започнат отначало.");
 const QString RestartedWithRedo =
-    QStringLiteral("Редът е започнат отначало. Ходовете се повтарят с „Ход напред“.");
-const QString WonInOne = QStringLiteral("Подредено с 1 ход. Най-краткото решение: 1 ход. Без подсказки.");
+    QStringLiteral("Редът е започнат отначало. Ходовете се повтарят с „Ход напред“ (Ctrl+Shift+Z).");
+const QString WonInOne = QStringLiteral("Подредено с 1 ход. Най-краткото решение: 1 ход. Без подсказки и без готовото решение.");
 
 QStatusBar* StatusOf(Quillot& window) {
     return window.statusBar();
@@ -60,7 +60,7 @@ void VerifyMenusShowModel(Quillot& window) {
     if (QTest::currentTestFailed()) return;
     const bool enabled = window.Game().PlayEnabled();
     for (const char* name :
-         {"Двойката наляво", "Двойката надясно", "Ход назад", "Ход напред", "Подсказка"}) {
+         {"Двойката в левия край", "Двойката в десния край", "Ход назад", "Ход напред", "Подсказка"}) {
         const QAction* action = FindAction(window, QString::fromUtf8(name));
         QVERIFY2(action != nullptr, name);
         QVERIFY2(action->isEnabled() == enabled, name);
@@ -201,7 +201,7 @@ void MenusTest::sessions_data() {
         << SessionCase{.digits = Row, .steps = {"left", "undo", "key Ctrl+Y"}, .row = Row,
                        .count = "", .playEnabled = true, .depth = 2, .canRedo = false, .draws = 10,
                        .picked = none, .cursor = -1,
-                       .status = "Повторен е ход, който не премести двойка."};
+                       .status = "Повторено е натискане на стрелка без двойка: редът не се промени."};
 
     // Restart.
     QTest::newRow("restart goes back to the dealt row and keeps the presses to redo")
@@ -209,7 +209,7 @@ void MenusTest::sessions_data() {
                        .count = "", .playEnabled = true, .depth = 1, .canRedo = true, .draws = 10,
                        .picked = none, .cursor = -1, .status = RestartedWithRedo};
     QTest::newRow("restart with nothing played")
-        << SessionCase{.digits = Row, .steps = {"menu Започнете отначало"}, .row = Row, .count = "",
+        << SessionCase{.digits = Row, .steps = {"menu Започване отначало"}, .row = Row, .count = "",
                        .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
                        .picked = none, .cursor = -1, .status = Restarted};
     QTest::newRow("restart clears the picks")
@@ -248,7 +248,7 @@ void MenusTest::sessions_data() {
                        .steps = QStringList{"candy 0", "candy 1", "left"} + solve, .row = solved,
                        .count = "2", .playEnabled = false, .depth = 3, .canRedo = false,
                        .draws = 10, .picked = none, .cursor = -1,
-                       .status = "Подредено с 2 хода. Най-краткото решение: 1 ход. Без подсказки."};
+                       .status = "Подредено с 2 хода. Най-краткото решение: 1 ход. Без подсказки и без готовото решение."};
     QTest::newRow("a move taken back is not counted in the result")
         << SessionCase{.digits = OneMove,
                        .steps = QStringList{"candy 0", "candy 1", "left", "undo"} + solve,
@@ -259,13 +259,13 @@ void MenusTest::sessions_data() {
         << SessionCase{.digits = Row, .steps = {"key H"}, .row = Row, .count = "",
                        .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
                        .picked = QList<int>{1, 2}, .cursor = -1,
-                       .status = "Подсказка: преместете избраната двойка наляво. "
+                       .status = "Подсказка: изпратете избраната двойка в левия край. "
                                   "След този ход до подреждане: 2 хода."};
     QTest::newRow("the hint works while the rules text has the focus")
         << SessionCase{.digits = OneMove, .steps = {"focus Text1", "key H"}, .row = OneMove,
                        .count = "", .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
                        .picked = QList<int>{0, 1}, .cursor = -1,
-                       .status = "Подсказка: преместете избраната двойка надясно. "
+                       .status = "Подсказка: изпратете избраната двойка в десния край. "
                                   "Така редът се подрежда."};
     QTest::newRow("a click after a hint clears the hint")
         << SessionCase{.digits = Row, .steps = {"key H", "candy 5"}, .row = Row, .count = "",
@@ -275,18 +275,18 @@ void MenusTest::sessions_data() {
         << SessionCase{.digits = OneMove, .steps = {"key H", "key Ctrl+Right"}, .row = solved,
                        .count = "1", .playEnabled = false, .depth = 2, .canRedo = false,
                        .draws = 10, .picked = none, .cursor = -1,
-                       .status = "Подредено с 1 ход. Най-краткото решение: 1 ход. С 1 подсказка."};
+                       .status = "Подредено с 1 ход. Най-краткото решение: 1 ход. Подсказки: 1."};
     QTest::newRow("the win counts two hints")
         << SessionCase{.digits = OneMove, .steps = {"key H", "menu Подсказка", "key Ctrl+Right"},
                        .row = solved, .count = "1", .playEnabled = false, .depth = 2,
                        .canRedo = false, .draws = 10, .picked = none, .cursor = -1,
-                       .status = "Подредено с 1 ход. Най-краткото решение: 1 ход. С 2 подсказки."};
+                       .status = "Подредено с 1 ход. Най-краткото решение: 1 ход. Подсказки: 2."};
     QTest::newRow("hints given before a restart still count")
         << SessionCase{.digits = OneMove,
                        .steps = QStringList{"key H", "key Ctrl+Right", "key Ctrl+R"} + solve,
                        .row = solved, .count = "1", .playEnabled = false, .depth = 2,
                        .canRedo = false, .draws = 10, .picked = none, .cursor = -1,
-                       .status = "Подредено с 1 ход. Най-краткото решение: 1 ход. С 1 подсказка."};
+                       .status = "Подредено с 1 ход. Най-краткото решение: 1 ход. Подсказки: 1."};
     QTest::newRow("a new row starts without hints")
         << SessionCase{.digits = OneMove + OneMove, .steps = QStringList{"key H", "key F2"} + solve,
                        .row = solved, .count = "1", .playEnabled = false, .depth = 2,
@@ -296,13 +296,13 @@ void MenusTest::sessions_data() {
         << SessionCase{.digits = SortedRow, .steps = {"key H"}, .row = SortedRow, .count = "",
                        .playEnabled = true, .depth = 1, .canRedo = false, .draws = 10,
                        .picked = QList<int>{0, 1}, .cursor = -1,
-                       .status = "Подсказка: преместете избраната двойка наляво. "
+                       .status = "Подсказка: изпратете избраната двойка в левия край. "
                                   "Така редът се подрежда."};
     QTest::newRow("a row dealt sorted is won by one press")
         << SessionCase{.digits = SortedRow, .steps = {"key H", "key Ctrl+Left"}, .row = SortedRow,
                        .count = "1", .playEnabled = false, .depth = 2, .canRedo = false,
                        .draws = 10, .picked = none, .cursor = -1,
-                       .status = "Подредено с 1 ход. Най-краткото решение: 1 ход. С 1 подсказка."};
+                       .status = "Подредено с 1 ход. Най-краткото решение: 1 ход. Подсказки: 1."};
 
     // Picking from the keyboard.
     QTest::newRow("the first Alt+Right shows the cursor where it is")
@@ -555,8 +555,9 @@ void MenusTest::hintsSolveInTheDistance() {
         // The distance after the hint's move.
         const int after = std::max(1, before) - 1;
         const QString message = Said(window);
-        const bool left = message.contains(QStringLiteral("двойка наляво."));
-        QVERIFY2(left || message.contains(QStringLiteral("двойка надясно.")), qPrintable(message));
+        const bool left = message.contains(QStringLiteral("двойка в левия край."));
+        QVERIFY2(left || message.contains(QStringLiteral("двойка в десния край.")),
+                 qPrintable(message));
         QVERIFY2(message.endsWith(
                      after == 0   ? QStringLiteral("Така редът се подрежда.")
                      : after == 1 ? QStringLiteral("до подреждане: 1 ход.")
@@ -573,10 +574,9 @@ void MenusTest::hintsSolveInTheDistance() {
     QCOMPARE(presses, par);
     QCOMPARE(QString::fromStdString(game.CountText()), QString::number(par));
     const QString moves = par == 1 ? QStringLiteral("1 ход") : QStringLiteral("%1 хода").arg(par);
-    const QString hints =
-        par == 1 ? QStringLiteral("1 подсказка") : QStringLiteral("%1 подсказки").arg(par);
-    QCOMPARE(Said(window),
-             QStringLiteral("Подредено с %1. Най-краткото решение: %1. С %2.").arg(moves, hints));
+    QCOMPARE(Said(window), QStringLiteral("Подредено с %1. Най-краткото решение: %1. Подсказки: %2.")
+                               .arg(moves)
+                               .arg(par));
 }
 
 void MenusTest::copy_data() {
@@ -589,7 +589,7 @@ void MenusTest::copy_data() {
     QTest::newRow("Ctrl+C with the size list focused copies the row")
         << Row << QStringList{"key Ctrl+C"} << Row << copied;
     QTest::newRow("the menu copies the row as it is after a move")
-        << Row << QStringList{"candy 4", "candy 5", "right", "menu Копирайте реда"} << "1011100100"
+        << Row << QStringList{"candy 4", "candy 5", "right", "menu Копиране на реда"} << "1011100100"
         << "Редът 1011100100 е копиран.";
     QTest::newRow("Ctrl+C in the rules text copies its selection")
         << Row << QStringList{"focus Text1", "key Ctrl+A", "key Ctrl+C"} << "rules"
@@ -646,12 +646,12 @@ void MenusTest::menusAreNamedAndKeysDistinct() {
             keys << action->shortcuts();
         }
     }
-    QCOMPARE(titles, (QStringList{"Игра", "Ходове", "Съвети", "Мащаб", "Помощ"}));
+    QCOMPARE(titles, (QStringList{"Игра", "Ходове", "Съвети", "Мащаб", "Урок", "Помощ"}));
     for (const char* required :
-         {"Нов ред", "Започнете отначало", "Ход назад", "Ход напред", "Подсказка", "Въведете ред…",
-          "Копирайте реда", "Изход", "Правила", "За играта", "Нов ред по трудност",
-          "Върнете предишната игра", "Решението: стъпка напред", "Решението: стъпка назад",
-          "Прегледайте играта", "Оценявайте ходовете", "Статистика", "Увеличете", "Намалете",
+         {"Нов ред", "Започване отначало", "Ход назад", "Ход напред", "Подсказка", "Въвеждане на ред…",
+          "Копиране на реда", "Изход", "Правила", "За играта", "Нов ред по трудност",
+          "Връщане на предишната игра", "Решението: стъпка напред", "Решението: стъпка назад",
+          "Преглед на играта", "Оценка на ходовете", "Статистика", "Увеличаване", "Намаляване",
           "Обичаен размер", "Как компютърът намира решението"}) {
         QVERIFY2(items.contains(QString::fromUtf8(required)), required);
     }
@@ -678,11 +678,15 @@ void MenusTest::helpShowsRulesAndVersion() {
     auto* rules = window.findChild<QDialog*>(QStringLiteral("RulesDialog"));
     QVERIFY(rules != nullptr && rules->isVisible());
     QCOMPARE(rules->windowTitle(), QStringLiteral("Правила"));
-    // The story as the window tells it, then how to play.
+    // The rules of play, the story as the window tells it under its heading, then how to play.
     const QString story = Find<QPlainTextEdit>(window, QStringLiteral("Text1"))->toPlainText();
     const QString help = rules->findChild<QPlainTextEdit*>()->toPlainText();
     QVERIFY(story.size() > 100);
-    QVERIFY2(help.startsWith(story + QStringLiteral("\n\nКак се играе\n")), qPrintable(help));
+    QVERIFY2(help.startsWith(QStringLiteral("Правилата накратко\nВ реда има от 10 до 26 бонбона")),
+             qPrintable(help));
+    const QString told =
+        QStringLiteral("\n\nИсторията на играта\n") + story + QStringLiteral("\n\nКак се играе\n");
+    QVERIFY2(help.contains(told), qPrintable(help));
     rules->close();
 
     // Every key of the window is named in the section as its menu names it: the keys of a line
@@ -693,7 +697,7 @@ void MenusTest::helpShowsRulesAndVersion() {
              "Qt's Bulgarian texts are installed");
     QApplication::installTranslator(&qtTexts);
     QStringList named;
-    for (const QString& line : help.mid(story.size()).split(QLatin1Char('\n'))) {
+    for (const QString& line : help.mid(help.indexOf(told)).split(QLatin1Char('\n'))) {
         if (!line.contains(QStringLiteral(" – "))) continue;
         named << line.section(QStringLiteral(" – "), 0, 0)
                      .split(QRegularExpression(QStringLiteral(", | / ")));

@@ -249,7 +249,7 @@ class Monkey {
 
     // Turns the judging of moves or the distance on or off.
     QString Toggle() {
-        const char* name = Below(2) == 0 ? "Оценявайте ходовете" : "Показвайте разстоянието до подреждане";
+        const char* name = Below(2) == 0 ? "Оценка на ходовете" : "Разстояние до подреждане";
         FindAction(window_, QString::fromUtf8(name))->trigger();
         return QStringLiteral("toggle ") + QString::fromUtf8(name);
     }

@@ -49,7 +49,8 @@ struct RowCase {
 }  // namespace
 
 // What was taken back is grey and in italics, a mistake red (paler when taken back) and the
-// first mistake bold; help and solution steps keep their kind for the front ends.
+// first mistake bold; help and solution steps keep their kind for the front ends. An undo or
+// a restart takes back presses but is none, so it is not grey, as the review's legend says.
 TEST(ReviewScreen, RowsHaveTheirKindAndInk) {
     const Rgb text = palette::Of("Text");
     const Rgb grey = palette::Of("TakenBackText");
@@ -67,10 +68,10 @@ TEST(ReviewScreen, RowsHaveTheirKindAndInk) {
           {1, RowKind::Press, true, grey, false},
           {2, RowKind::FirstMistake, true, paleRed, true},
           {6, RowKind::Mistake, true, paleRed, false},
-          {7, RowKind::Press, true, grey, false},  // an undo
+          {7, RowKind::Press, false, text, false},  // an undo: an action of its own, never grey
           {9, RowKind::Hint, true, grey, false},
           {10, RowKind::SolutionStep, true, grey, false},
-          {11, RowKind::Press, true, grey, false},  // the restart
+          {11, RowKind::Press, false, text, false},  // the restart, likewise
           {12, RowKind::Press, false, text, false}}},
         {*played,
          {{1, RowKind::Press, false, text, false},
@@ -122,7 +123,7 @@ TEST(ReviewScreen, RefreshKeepsTheStepChosen) {
     review.Refresh();
     EXPECT_EQ(review.Steps(), 2);
     EXPECT_EQ(review.Chosen(), 1);
-    EXPECT_EQ(review.Summary(), "Най-краткото решение: 1 ход. Ходове: 1, без грешки.");
+    EXPECT_EQ(review.Summary(), "Най-краткото решение: 1 ход. Ходове: 1. Натискания на стрелка: 1. Без грешки.");
 }
 
 TEST(ReviewScreen, KeysStepWithinTheGame) {
@@ -162,7 +163,7 @@ TEST(ReviewScreen, StripShowsTheRowAsTheGameDoes) {
         for (std::size_t i = 0; i < strip.size(); ++i) {
             const CandyView& candy = strip[i];
             digits += candy.digit;
-            marks += candy.picked ? 'p' : candy.stepMoved ? '^' : '.';
+            marks += candy.picked ? 'p' : candy.lastMoved ? '^' : '.';
             EXPECT_TRUE(candy.face == FaceOf(candy.digit));
             EXPECT_TRUE(candy.ink == palette::DigitOn(candy.face));
             EXPECT_EQ(candy.rect, (geometry::Rect{static_cast<int>(i) * width, 0, width, 40 * zoom / 100}));
@@ -179,7 +180,7 @@ TEST(ReviewScreen, StripShowsTheRowAsTheGameDoes) {
     }
     EXPECT_NE(review.Caption().find("отбелязана е двойката"), std::string::npos);
     ASSERT_TRUE(review.Choose(0));
-    for (const CandyView& candy : review.Strip(100)) EXPECT_FALSE(candy.stepMoved || candy.picked);
+    for (const CandyView& candy : review.Strip(100)) EXPECT_FALSE(candy.lastMoved || candy.picked);
 }
 
 namespace {

@@ -45,13 +45,13 @@ void Press(GameSession& session, int a, int b, Direction direction) {
 }
 
 const QStringList TwoMistakesTexts{
-    QStringLiteral("0. начало: 3"),
-    QStringLiteral("1. бонбони 2 и 3 наляво: 3 → 2, отличен ход"),
-    QStringLiteral("2. бонбони 6 и 7 наляво: 2 → 4, грешка (+2), първа грешка"),
-    QStringLiteral("3. ход без двойка"),
-    QStringLiteral("4. бонбони 4 и 5 надясно: 4 → 3, отличен ход"),
-    QStringLiteral("5. бонбони 1 и 2 наляво: 3 → 3, без напредък"),
-    QStringLiteral("6. бонбони 5 и 6 надясно: 3 → 4, грешка (+1)"),
+    QStringLiteral("0. начало, до подреждане: 3"),
+    QStringLiteral("1. бонбони 2 и 3 в левия край, до подреждане: 3 → 2, отличен ход"),
+    QStringLiteral("2. бонбони 6 и 7 в левия край, до подреждане: 2 → 4, грешка (+2), първа грешка"),
+    QStringLiteral("3. натискане на стрелка без двойка: нищо не се премести"),
+    QStringLiteral("4. бонбони 4 и 5 в десния край, до подреждане: 4 → 3, отличен ход"),
+    QStringLiteral("5. бонбони 1 и 2 в левия край, до подреждане: 3 → 3, без напредък"),
+    QStringLiteral("6. бонбони 5 и 6 в десния край, до подреждане: 3 → 4, грешка (+1)"),
 };
 
 template <typename Widget>
@@ -348,7 +348,7 @@ void ReviewTest::namesEverythingForScreenReaders() {
     Open();
     QCOMPARE(review_->windowTitle(), QStringLiteral("Преглед на играта"));
     auto* close = Find<QPushButton>(*review_, QStringLiteral("ReviewClose"));
-    QCOMPARE(AccessibleText(close, QAccessible::Name), QStringLiteral("Затворете"));
+    QCOMPARE(AccessibleText(close, QAccessible::Name), QStringLiteral("Затваряне"));
 
     auto* list = Find<QListView>(*review_, QStringLiteral("ReviewList"));
     QCOMPARE(AccessibleText(list, QAccessible::Name), QStringLiteral("Действията в играта"));
@@ -364,7 +364,7 @@ void ReviewTest::namesEverythingForScreenReaders() {
              QStringLiteral("Графика на разстоянието до подреждане"));
     QCOMPARE(AccessibleText(chart, QAccessible::Description),
              QStringLiteral("До подреждане след всяко действие, от началото: 3, 2, 4, 4, 3, 3, 4. "
-                            "Най-краткият път е 3 хода. Грешки: 2, първата при действие 2."));
+                            "Най-краткото решение: 3 хода. Грешки: 2, първата при действие 2."));
 
     auto* strip = Find<QWidget>(*review_, QStringLiteral("ReviewRow"));
     QCOMPARE(AccessibleText(strip, QAccessible::Name),
@@ -382,7 +382,7 @@ void ReviewTest::refreshFollowsTheSession() {
     review_->Refresh();
     QCOMPARE(list->model()->rowCount(), 8);
     QCOMPARE(list->model()->index(7, 0).data().toString(),
-             QStringLiteral("7. бонбони 2 и 3 наляво: 4 → 3, отличен ход"));
+             QStringLiteral("7. бонбони 2 и 3 в левия край, до подреждане: 4 → 3, отличен ход"));
     QCOMPARE(review_->ChosenStep(), 2);  // the step chosen stays chosen
 
     // The last step stays the last one as actions come, undos as well.
@@ -404,11 +404,13 @@ void ReviewTest::refreshFollowsTheSession() {
     QCOMPARE(review_->ChosenStep(), 1);
     QCOMPARE(ShownRow(*review_), QStringLiteral("0000011111"));
     QCOMPARE(Find<QLabel>(*review_, QStringLiteral("ReviewSummary"))->text(),
-             QStringLiteral("Най-краткото решение: 1 ход. Ходове: 1, без грешки."));
+             QStringLiteral("Най-краткото решение: 1 ход. Ходове: 1. Натискания на стрелка: 1. Без "
+                            "грешки."));
 }
 
 // The line the game stands on keeps the list's colours; what was taken back is grey and in
-// italics, a mistake among it a paler red, and the first mistake stays bold.
+// italics, a mistake among it a paler red, and the first mistake stays bold. An undo (step 7)
+// takes back a press but is none, so it is not grey, as the legend says.
 void ReviewTest::takenBackAndHelpStandApart() {
     for (int i = 0; i < 5; ++i) session_->Undo();
     session_->Press(session_->GiveHint()->move.direction);
@@ -427,7 +429,7 @@ void ReviewTest::takenBackAndHelpStandApart() {
     const QColor paleRed = ToColor(palette::Of("TakenBackMistakeText"));
     const Row rows[] = {
         {0, false, false, text},    {1, false, false, text},  {2, true, true, paleRed},
-        {4, true, false, grey},     {6, true, false, paleRed}, {7, true, false, grey},
+        {4, true, false, grey},     {6, true, false, paleRed}, {7, false, false, text},
         {12, false, false, text},   {13, false, false, text},
     };
     for (const Row& row : rows) {
@@ -437,9 +439,9 @@ void ReviewTest::takenBackAndHelpStandApart() {
                  qPrintable(QString::number(row.step)));
         QCOMPARE(index.data(Qt::ForegroundRole).value<QColor>(), row.colour);
     }
-    QCOMPARE(model->index(7, 0).data().toString(), QStringLiteral("7. ход назад: 4 → 3"));
+    QCOMPARE(model->index(7, 0).data().toString(), QStringLiteral("7. ход назад, до подреждане: 4 → 3"));
     QCOMPARE(model->index(12, 0).data().toString(),
-             QStringLiteral("12. бонбони 5 и 6 наляво: 2 → 1, след подсказка"));
+             QStringLiteral("12. бонбони 5 и 6 в левия край, до подреждане: 2 → 1, след подсказка"));
     // It opens at the first mistake, taken back as it is, with the row it made.
     QCOMPARE(review_->ChosenStep(), 2);
     QCOMPARE(ShownRow(*review_), QStringLiteral("0101110001"));
@@ -523,8 +525,9 @@ void ReviewTest::aFinishedGameOnScreen() {
     QVERIFY(session_->Game().Solved());
     Open();
     QCOMPARE(Find<QLabel>(*review_, QStringLiteral("ReviewSummary"))->text(),
-             QStringLiteral("Най-краткото решение: 3 хода. Ходове: 10 (4 след подсказка), "
-                            "грешки: 2 (първата при действие 2)."));
+             QStringLiteral("Най-краткото решение: 3 хода. Ходове: 9. Натискания на стрелка: 10. "
+                            "Подсказки: 4. Натискания след подсказка: 4. Грешки: 2 (първата при "
+                            "действие 2)."));
     const QImage shot = review_->grab().toImage();
     QCOMPARE(shot.size(), review_->size() * review_->devicePixelRatio());
     // The strip shows the chosen step's row in the game's faces, at this scale too.

@@ -497,6 +497,9 @@ void RowDialogTest::aTextThatStopsComingIsSaidToHaveFailed() {
     }
     QTRY_VERIFY_WITH_TIMEOUT(at.message->isVisible(), 10000);
     QCOMPARE(at.message->text(), quillot::Words(quillot::words::RowTextLost));
+    // The dialog grew to both lines of the message: none is cut at its top or foot.
+    QTRY_VERIFY(at.message->height() >= at.message->heightForWidth(at.message->width()));
+    QVERIFY(at.dialog->rect().contains(at.message->geometry()));
     QCOMPARE(edit->text(), Row26);
     QVERIFY(at.dialog != nullptr && at.dialog->isVisible());
     QCOMPARE(QString::fromStdString(at.window.Game().Row()), Row);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -13,8 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "game_notation.h"
 #include "game_review.h"
 #include "menus.h"
+#include "presentation.h"
+#include "row_code.h"
 #include "support/dealer.h"
 #include "support/session_games.h"
 #include "words.h"
@@ -105,7 +110,8 @@ TEST_P(Lines, SayWhatTheActionDid) {
     }
 }
 
-const std::string WonInOne = "Подредено с 1 ход. Най-краткото решение: 1 ход. Без подсказки.";
+const std::string WonInOne =
+    "Подредено с 1 ход. Най-краткото решение: 1 ход. Без подсказки и без готовото решение.";
 
 INSTANTIATE_TEST_SUITE_P(
     Screen, Lines,
@@ -115,9 +121,17 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{.name = "how_to_play_stays_until_the_first_press",
                  .digits = Row, .actions = {"candy 1", "candy 2"}, .line = "",
                  .panel = std::string(words::HowToPlayLine)},
-        LineCase{.name = "a_button_press_without_a_pair_says_nothing",
+        LineCase{.name = "a_button_press_without_a_pair_says_nothing_and_keeps_how_to_play",
                  .digits = Row, .actions = {"candy 2", "candy 5", "button 0"}, .line = "",
-                 .panel = ""},
+                 .panel = std::string(words::HowToPlayLine)},
+        // The panel never stands empty in play: after the first move, what to do next.
+        LineCase{.name = "after_the_first_move_the_panel_says_what_to_do",
+                 .digits = Row, .actions = {"candy 4", "candy 5", "button 1"}, .line = "",
+                 .panel = std::string(words::WhatToDoLine)},
+        LineCase{.name = "what_to_do_stays_after_an_undo_and_a_press_without_a_pair",
+                 .digits = Row, .actions = {"candy 4", "candy 5", "button 1", "button 2",
+                                            "candy 1", "candy 7", "button 0"},
+                 .line = "", .panel = std::string(words::WhatToDoLine)},
         LineCase{.name = "the_key_without_a_pair_says_why",
                  .digits = Row, .actions = {"candy 2", "candy 5", "left"},
                  .line = "Изберете два съседни бонбона."},
@@ -127,13 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
                  .digits = Row, .actions = {"redo"}, .line = "Няма ход за повтаряне."},
         LineCase{.name = "a_hint_gives_the_distance_after_its_move",
                  .digits = Row, .actions = {"hint"},
-                 .line = "Подсказка: преместете избраната двойка наляво. След този ход до "
-                         "подреждане: 2 хода."},
+                 .line = "Подсказка: изпратете избраната двойка в левия край. След този ход "
+                         "до подреждане: 2 хода."},
         LineCase{.name = "a_solution_step_gives_the_distance_after_it",
                  .digits = Row, .actions = {"step"},
-                 .line = "Решението: бонбони 2 и 3 наляво. До подреждане: 2 хода."},
+                 .line = "Стъпка от решението: бонбони 2 и 3 – в левия край. До подреждане: 2 "
+                         "хода."},
         LineCase{.name = "a_step_back", .digits = Row, .actions = {"step", "back"},
-                 .line = "Стъпка назад. До подреждане: 3 хода."},
+                 .line = "Стъпката от решението е върната. До подреждане: 3 хода."},
         LineCase{.name = "a_verdict_when_asked_for",
                  .digits = Row, .actions = {"judge", "candy 1", "candy 2", "button 0"},
                  .line = "Отличен ход. До подреждане: 2 хода."},
@@ -151,14 +166,15 @@ INSTANTIATE_TEST_SUITE_P(
                  .playEnabled = false},
         LineCase{.name = "the_win_by_solution_steps_says_so",
                  .digits = OneMove, .actions = {"step"},
-                 .line = "Подредено с 1 ход. Най-краткото решение: 1 ход. Използвана 1 стъпка от "
-                         "готовото решение.",
-                 .panel = "Подредено с 1 ход. Най-краткото решение: 1 ход. Използвана 1 стъпка "
-                          "от готовото решение.",
+                 .line = "Подредено с 1 ход. Най-краткото решение: 1 ход. Стъпки от готовото "
+                         "решение: 1.",
+                 .panel = "Подредено с 1 ход. Най-краткото решение: 1 ход. Стъпки от готовото "
+                          "решение: 1.",
                  .won = true, .playEnabled = false},
         LineCase{.name = "a_new_row_puts_a_game_in_progress_aside",
                  .digits = std::string(Row) + Row, .actions = {"candy 4", "candy 5", "right", "new"},
-                 .line = "Започнат е нов ред. Предишната игра се връща с Ctrl+Shift+N."},
+                 .line = "Започнат е нов ред. Предишната игра се връща с „Връщане на предишната "
+                         "игра“ (Ctrl+Shift+N)."},
         LineCase{.name = "taking_back_a_deal",
                  .digits = std::string(Row) + Row,
                  .actions = {"candy 4", "candy 5", "right", "size 12", "takeback"},
@@ -167,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                  .line = "Няма игра за връщане."},
         LineCase{.name = "a_restart_with_presses_to_redo",
                  .digits = Row, .actions = {"candy 4", "candy 5", "right", "restart"},
-                 .line = "Редът е започнат отначало. Ходовете се повтарят с „Ход напред“."},
+                 .line = "Редът е започнат отначало. Ходовете се повтарят с „Ход напред“ "
+                         "(Ctrl+Shift+Z)."},
         LineCase{.name = "the_cursor_names_its_candy",
                  .digits = Row, .actions = {"cursor+", "cursor+"},
                  .line = "Курсорът е на бонбон 2: тъмен шоколад."},
@@ -319,6 +336,27 @@ TEST(Menus, AccessLettersAreUniqueInEachMenu) {
     EXPECT_EQ(WithoutAccess("Ход на&пред"), "Ход напред");
 }
 
+// One grammatical form per level: every menu entry and panel button is named by a noun, none
+// by a command such as "Въведете ред" beside "Нов ред".
+TEST(Menus, EntriesAndButtonsAreNamedByNouns) {
+    std::vector<std::string> names;
+    const auto collect = [&](const std::vector<MenuItem>& items, const auto& self) -> void {
+        for (const MenuItem& item : items) {
+            if (!item.text.empty()) names.push_back(WithoutAccess(item.text));
+            self(item.items, self);
+        }
+    };
+    for (const Menu& menu : MenuBar()) collect(menu.items, collect);
+    for (const PanelButton& button : PanelButtons()) names.emplace_back(button.text);
+    for (const std::string_view button : {words::Close, words::Cancel, words::RowConfirm}) {
+        names.emplace_back(button);
+    }
+    for (const std::string& name : names) {
+        const std::string first = name.substr(0, name.find(' '));
+        EXPECT_FALSE(first.ends_with("ете") || first.ends_with("йте")) << name;
+    }
+}
+
 // The menus say what they hold: the game, the moves, the coach's help, the zoom and help.
 TEST(Menus, EachMenuHoldsOneKindOfCommand) {
     std::map<std::string, std::set<Command>> held;
@@ -340,13 +378,15 @@ TEST(Menus, EachMenuHoldsOneKindOfCommand) {
                                            C::Judge, C::ShowDistance}));
     EXPECT_EQ(held["ZoomMenu"], (std::set{C::ZoomIn, C::ZoomOut, C::ZoomReset, C::ZoomFit,
                                           C::FullScreen, C::CandyNumbers, C::ZoomTo}));
+    EXPECT_EQ(held["LessonMenu"], (std::set{C::ShowCode, C::CopyGame, C::OpenGame, C::Worksheet,
+                                            C::Presentation}));
     EXPECT_EQ(held["HelpMenu"], (std::set{C::Rules, C::SolverPage, C::About}));
     for (const auto& [menu, commands] : held) EXPECT_LE(commands.size(), 10u) << menu;
 }
 
 TEST(Menus, TipsNameTheActionAndItsKey) {
-    EXPECT_EQ(Tooltip(Command::Left), "Двойката наляво (Ctrl+Наляво)");
-    EXPECT_EQ(Tooltip(Command::Right), "Двойката надясно (Ctrl+Надясно)");
+    EXPECT_EQ(Tooltip(Command::Left), "Двойката в левия край (Ctrl+Наляво)");
+    EXPECT_EQ(Tooltip(Command::Right), "Двойката в десния край (Ctrl+Надясно)");
     EXPECT_EQ(Tooltip(Command::Undo), "Ход назад (Ctrl+Z)");
     EXPECT_EQ(Tooltip(Command::Statistics), "Статистика");
 }
@@ -373,21 +413,48 @@ TEST(Screen, CandyNumbersStandUnderTheirCandies) {
     EXPECT_FALSE(screen.NumbersShown());
 }
 
-// A solution step marks the pair it moved, at the end it went to, until the game changes.
-TEST(Screen, ASolutionStepMarksItsPair) {
-    Started started(Row);
-    GameScreen& screen = started.screen;
-    screen.Run(Command::StepForward);  // candies 2 and 3 to the left
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(screen.Candy(i).stepMoved, i < 2) << i;
-    screen.Run(Command::ZoomTo, 125);  // the game did not change
-    EXPECT_TRUE(screen.Candy(0).stepMoved);
-    screen.ClickCandy(5);
-    for (int i = 0; i < 10; ++i) EXPECT_FALSE(screen.Candy(i).stepMoved) << i;
+// Every press that moved a pair marks it where it arrived, until the next action; a solution
+// step is one of them. The candies marked, or none, after each action on Row.
+TEST(Screen, TheLastMoveMarksItsPair) {
+    struct Case {
+        const char* name;
+        std::function<void(GameScreen&)> act;
+        int first;  // the left candy marked, -1 for none
+    };
+    const auto press = [](int a, Command command) {
+        return [a, command](GameScreen& screen) {
+            screen.ClickCandy(a);
+            screen.ClickCandy(a + 1);
+            screen.Run(command);
+        };
+    };
+    const Case cases[] = {
+        {"a solution step", [](GameScreen& s) { s.Run(Command::StepForward); }, 0},
+        {"a pair to the left", press(4, Command::Left), 0},
+        {"a pair to the right", press(4, Command::Right), 8},
+        {"an arrow button", [](GameScreen& s) { s.ClickCandy(2); s.ClickCandy(3); s.ClickArrow(Direction::Right); }, 8},
+        {"a redo", [&](GameScreen& s) { press(4, Command::Right)(s); s.Run(Command::Undo); s.Run(Command::Redo); }, 8},
+        {"a press with no pair", [](GameScreen& s) { s.ClickCandy(2); s.ClickCandy(5); s.Run(Command::Left); }, -1},
+        {"an undo", [&](GameScreen& s) { press(4, Command::Right)(s); s.Run(Command::Undo); }, -1},
+        {"a restart", [&](GameScreen& s) { press(4, Command::Right)(s); s.Run(Command::Restart); }, -1},
+        {"a click after the press", [&](GameScreen& s) { press(4, Command::Right)(s); s.ClickCandy(5); }, -1},
+        {"a hint after the press", [&](GameScreen& s) { press(4, Command::Left)(s); s.Run(Command::Hint); }, -1},
+        {"a zoom after the step", [](GameScreen& s) { s.Run(Command::StepForward); s.Run(Command::ZoomTo, 125); }, 0},
+    };
+    for (const Case& c : cases) {
+        Started started(Row);
+        GameScreen& screen = started.screen;
+        c.act(screen);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(screen.Candy(i).lastMoved, c.first >= 0 && (i == c.first || i == c.first + 1))
+                << c.name << " " << i;
+        }
+    }
 }
 
 // How to play names every shortcut of the menus, as the keys are written on the keyboard.
 TEST(Menus, HowToPlayNamesEveryShortcut) {
-    std::string help(words::HowToPlay());
+    const std::string help = RulesHelp(FrontEnd::Desktop).back();
     std::vector<std::string> keys;
     const auto collect = [&](const std::vector<MenuItem>& items, const auto& self) -> void {
         for (const MenuItem& item : items) {
@@ -455,6 +522,104 @@ TEST(Menus, TheManualPageNamesEveryShortcut) {
     for (const std::string& key : keys) EXPECT_TRUE(names(key)) << key;
 }
 
+// The names a text may quote: the menus' entries and titles, the panel's buttons, the
+// window's captions and the game's title.
+std::set<std::string> QuotableNames() {
+    std::set<std::string> names{std::string(words::UndoButton), std::string(words::CountCaption),
+                                std::string(words::SizeCaption), std::string(words::Title)};
+    const auto collect = [&](const std::vector<MenuItem>& items, const auto& self) -> void {
+        for (const MenuItem& item : items) {
+            if (!item.text.empty()) names.insert(WithoutAccess(item.text));
+            self(item.items, self);
+        }
+    };
+    for (const Menu& menu : MenuBar()) {
+        names.insert(WithoutAccess(menu.title));
+        collect(menu.items, collect);
+    }
+    for (const PanelButton& button : PanelButtons()) names.insert(std::string(button.text));
+    return names;
+}
+
+// The texts between „ and “.
+std::vector<std::string> Quoted(const std::string& text) {
+    std::vector<std::string> quoted;
+    for (std::size_t open = text.find("„"); open != std::string::npos; open = text.find("„", open + 1)) {
+        const std::size_t close = text.find("“", open);
+        if (close == std::string::npos) break;
+        quoted.push_back(text.substr(open + 3, close - open - 3));
+    }
+    return quoted;
+}
+
+// The README's table of keys names every key the menus give, and every name it quotes is one
+// the game shows.
+TEST(Menus, TheReadmeNamesEveryShortcutAndEntry) {
+    std::ifstream file(QUILLOT_SOURCE_DIR "/README.md");
+    ASSERT_TRUE(file) << "README.md";
+    const std::string readme((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t from = readme.find("## Playing from the keyboard");
+    ASSERT_NE(from, std::string::npos);
+    const std::string keysSection = readme.substr(from, readme.find("\n## ", from + 1) - from);
+    // A key stands between spaces, a table's bars, brackets or punctuation.
+    const auto names = [&](const std::string& key) {
+        const std::string_view before = " |(", after = " |,;)";
+        for (std::size_t at = keysSection.find(key); at != std::string::npos;
+             at = keysSection.find(key, at + 1)) {
+            const std::size_t end = at + key.size();
+            if (before.find(keysSection[at - 1]) != std::string_view::npos && end < keysSection.size() &&
+                after.find(keysSection[end]) != std::string_view::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto collect = [&](const std::vector<MenuItem>& items, const auto& self) -> void {
+        for (const MenuItem& item : items) {
+            self(item.items, self);
+            for (const std::string& key : item.keys) {
+                // The main Enter key (Return) is named with the keypad's.
+                if (key.find("Return") == std::string::npos) {
+                    EXPECT_TRUE(names(key)) << key;
+                }
+            }
+        }
+    };
+    for (const Menu& menu : MenuBar()) collect(menu.items, collect);
+    collect(ExtraShortcuts(), collect);
+    const std::set<std::string> quotable = QuotableNames();
+    for (const std::string& name : Quoted(readme)) EXPECT_TRUE(quotable.contains(name)) << name;
+}
+
+// The teachers' note on the page names the page's own keys and entries.
+TEST(Menus, TheTeachersNoteNamesThePagesKeysAndEntries) {
+    std::ifstream file(QUILLOT_SOURCE_DIR "/web/README.teachers");
+    ASSERT_TRUE(file) << "web/README.teachers";
+    const std::string note((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::set<std::string> keys;
+    const auto collect = [&](const std::vector<MenuItem>& items, const auto& self) -> void {
+        for (const MenuItem& item : items) {
+            self(item.items, self);
+            std::string written = KeysOf(item.command, FrontEnd::Page);
+            for (std::size_t at; item.kind == MenuItem::Kind::Entry && !written.empty();
+                 written.erase(0, at == std::string::npos ? written.size() : at + 2)) {
+                at = written.find(", ");
+                keys.insert(written.substr(0, at));
+            }
+        }
+    };
+    for (const Menu& menu : MenuBar()) collect(menu.items, collect);
+    // Every "Ctrl+…" the note names, up to a space, a comma or a colon.
+    for (std::size_t at = note.find("Ctrl+"); at != std::string::npos; at = note.find("Ctrl+", at + 1)) {
+        std::size_t end = note.find_first_of(" ,:\n", at + 5);
+        if (end == at + 5) end = note.find_first_of(" ,:\n", end + 1);  // "Ctrl+," itself
+        const std::string key = note.substr(at, end - at);
+        EXPECT_TRUE(keys.contains(key)) << key;
+    }
+    const std::set<std::string> quotable = QuotableNames();
+    for (const std::string& name : Quoted(note)) EXPECT_TRUE(quotable.contains(name)) << name;
+}
+
 struct MessageCase {
     std::string text;
     std::string message;
@@ -495,8 +660,8 @@ TEST(Words, CountedThings) {
     EXPECT_EQ(words::Moves(11), "11 хода");
     EXPECT_EQ(words::DistanceField(0), "Подредено");
     EXPECT_EQ(words::WonText(9, 7, 2, 7),
-              "Подредено с 9 хода. Най-краткото решение: 7 хода. С 2 подсказки. Използвани 7 "
-              "стъпки от готовото решение.");
+              "Подредено с 9 хода. Най-краткото решение: 7 хода. Подсказки: 2. Стъпки от "
+              "готовото решение: 7.");
 }
 
 // The review's words over a game of two mistakes.
@@ -505,15 +670,17 @@ TEST(Words, ReviewRowsAndSummary) {
     testing_support::PlayTwoMistakes(*session);
     const GameReview review = ReviewOf(*session);
     EXPECT_EQ(words::ReviewSummary(review),
-              "Най-краткото решение: 3 хода. Ходове: 6, грешки: 2 (първата при действие 2).");
-    EXPECT_EQ(words::ReviewStep(review, 0), "0. начало: 3");
-    EXPECT_EQ(words::ReviewStep(review, 2), "2. бонбони 6 и 7 наляво: 2 → 4, грешка (+2), първа грешка");
-    EXPECT_EQ(words::ReviewStep(review, 3), "3. ход без двойка");
+              "Най-краткото решение: 3 хода. Ходове: 5. Натискания на стрелка: 6. Грешки: 2 "
+              "(първата при действие 2).");
+    EXPECT_EQ(words::ReviewStep(review, 0), "0. начало, до подреждане: 3");
+    EXPECT_EQ(words::ReviewStep(review, 2),
+              "2. бонбони 6 и 7 в левия край, до подреждане: 2 → 4, грешка (+2), първа грешка");
+    EXPECT_EQ(words::ReviewStep(review, 3), "3. натискане на стрелка без двойка: нищо не се премести");
     EXPECT_EQ(words::ReviewStep(review, 7), "");
     EXPECT_EQ(words::ReviewRowCaption(review, 1), "Редът след действие 1 (до подреждане: 2 хода):");
     EXPECT_EQ(words::ChartDescription(review, 3),
               "До подреждане след всяко действие, от началото: 3, 2, 4 и още 4 стойности до "
-              "действие 6; най-голямото е 4, последното 4. Най-краткият път е 3 хода. Грешки: 2, "
+              "действие 6; най-голямото е 4, последното 4. Най-краткото решение: 3 хода. Грешки: 2, "
               "първата при действие 2.");
 }
 
@@ -526,27 +693,29 @@ TEST(Words, ReviewOfMistakesTakenBack) {
     session->Redo();
     GameReview review = ReviewOf(*session);
     const std::map<int, std::string> rows{
-        {1, "1. бонбони 2 и 3 наляво: 3 → 2, отличен ход"},
-        {2, "2. бонбони 6 и 7 наляво: 2 → 4, грешка (+2), първа грешка, върнат"},
-        {3, "3. ход без двойка, върнат"},
-        {7, "7. ход назад: 4 → 3"},
-        {12, "12. ход напред: бонбони 6 и 7 наляво: 2 → 4"},
+        {1, "1. бонбони 2 и 3 в левия край, до подреждане: 3 → 2, отличен ход"},
+        {2, "2. бонбони 6 и 7 в левия край, до подреждане: 2 → 4, грешка (+2), първа грешка, "
+            "върнато"},
+        {3, "3. натискане на стрелка без двойка: нищо не се премести, върнато"},
+        {7, "7. ход назад, до подреждане: 4 → 3"},
+        {12, "12. ход напред: бонбони 6 и 7 в левия край, до подреждане: 2 → 4"},
     };
     for (const auto& [step, text] : rows) EXPECT_EQ(words::ReviewStep(review, step), text);
     EXPECT_EQ(words::ReviewSummary(review),
-              "Най-краткото решение: 3 хода. Ходове: 6, грешки: 2 (първата при действие 2). "
-              "Използвано: „Ход назад“ 5 пъти, „Ход напред“ 1 път. Сега редът е на 2 хода от "
-              "началото, без върнатите.");
+              "Най-краткото решение: 3 хода. Ходове: 2. Натискания на стрелка: 6. Върнати "
+              "натискания: 4. Грешки: 2 (първата при действие 2). Използвано: „Ход назад“ 5 "
+              "пъти, „Ход напред“ 1 път.");
 
     session->Restart();
     review = ReviewOf(*session);
-    EXPECT_EQ(words::ReviewStep(review, 12), "12. ход напред: бонбони 6 и 7 наляво: 2 → 4, върнат");
-    EXPECT_EQ(words::ReviewStep(review, 13), "13. отначало: 3");
+    EXPECT_EQ(words::ReviewStep(review, 12),
+              "12. ход напред: бонбони 6 и 7 в левия край, до подреждане: 2 → 4, върнато");
+    EXPECT_EQ(words::ReviewStep(review, 13), "13. отначало, до подреждане: 3");
     EXPECT_EQ(words::ReviewRowCaption(review, 13), "Редът след действие 13 (до подреждане: 3 хода):");
     EXPECT_EQ(words::ReviewSummary(review),
-              "Най-краткото решение: 3 хода. Ходове: 6, грешки: 2 (първата при действие 2). "
-              "Използвано: „Ход назад“ 5 пъти, „Ход напред“ 1 път, „Отначало“ 1 път. Сега редът "
-              "е като в началото.");
+              "Най-краткото решение: 3 хода. Ходове: 0. Натискания на стрелка: 6. Върнати "
+              "натискания: 6. Грешки: 2 (първата при действие 2). Използвано: „Ход назад“ 5 "
+              "пъти, „Ход напред“ 1 път, „Започване отначало“ 1 път.");
 }
 
 // A game won by two hints and seven solution steps is no game without help: its presses say
@@ -558,9 +727,10 @@ TEST(Words, ReviewOfAGameWonWithHelp) {
     ASSERT_TRUE(session->Won());
     const GameReview review = ReviewOf(*session);
     EXPECT_EQ(words::ReviewSummary(review),
-              "Най-краткото решение: 9 хода. Ходове: 9 (2 след подсказка и 7 стъпки от готовото "
-              "решение), без грешки.");
-    EXPECT_EQ(words::ReviewStep(review, 1), "1. бонбони 2 и 3 наляво: 9 → 8, след подсказка");
+              "Най-краткото решение: 9 хода. Ходове: 9. Натискания на стрелка: 9. Подсказки: 2. "
+              "Натискания след подсказка: 2. Стъпки от готовото решение: 7. Без грешки.");
+    EXPECT_EQ(words::ReviewStep(review, 1),
+              "1. бонбони 2 и 3 в левия край, до подреждане: 9 → 8, след подсказка");
     EXPECT_EQ(words::ReviewStep(review, 3).substr(0, 3), "3. ");
     EXPECT_TRUE(words::ReviewStep(review, 3).ends_with(": 7 → 6, стъпка от готовото решение"));
     EXPECT_EQ(words::ReviewRowCaption(review, 3),
@@ -583,13 +753,299 @@ TEST(Words, StatisticsSetGamesWonBySolutionStepsApart) {
     screen.Run(Command::StepForward);  // won by the solution
     EXPECT_EQ(words::StatisticsText(screen.Play().Stats()),
               "Раздадени и въведени редове: 2\n"
-              "Подредени: 2 (с готовото решение: 1)\n"
-              "Ходове в подредените редове: 3 (най-малко възможни: 2)\n"
+              "Подредени редове: 2\n"
+              "  без готовото решение: 1\n"
+              "  с готовото решение: 1\n"
+              "Ходове в подредените редове: 3 (най-кратките решения: 2 хода)\n"
               "Подсказки: 0\n"
               "Стъпки от готовото решение: 1\n"
               "\n"
               "Най-добър резултат по брой бонбони, без готовото решение:\n"
-              "  10 бонбона: 2 хода (най-кратко: 1 ход)");
+              "  10 бонбона: 2 хода (най-краткото решение: 1 ход)");
 }
 
 }  // namespace
+
+namespace quillot {
+namespace {
+
+// A game copied as a line opens in another screen's review, and the screen's own game goes on;
+// a bad line says what is wrong and changes nothing.
+TEST(Lesson, ACopiedGameOpensElsewhereAndABadLineChangesNothing) {
+    Started pupil(Row);
+    pupil.screen.ClickCandy(1);
+    pupil.screen.ClickCandy(2);
+    pupil.screen.Run(Command::Left);
+    pupil.screen.Run(Command::Undo);
+    pupil.screen.Run(Command::StepForward);
+    EXPECT_EQ(pupil.screen.Run(Command::CopyGame), Effect::CopyGame);
+    EXPECT_EQ(pupil.screen.Line(), words::GameCopied);
+    const std::string line = pupil.screen.GameText();
+    EXPECT_EQ(line, "quillot " + RowCode(Row) + " 3: 2l u s2l");
+
+    Started teacher("0101010101");
+    const std::string row = teacher.screen.Game().Row();
+    EXPECT_FALSE(teacher.screen.OpenGame(line.substr(0, line.size() - 5)));
+    EXPECT_EQ(teacher.screen.Line(), words::GameLineMessage(ReadGameLine(line.substr(0, line.size() - 5))));
+    EXPECT_EQ(teacher.screen.HandedIn(), nullptr);
+    EXPECT_TRUE(teacher.screen.OpenGame(line));
+    ASSERT_NE(teacher.screen.HandedIn(), nullptr);
+    EXPECT_EQ(teacher.screen.HandedIn()->Log(), pupil.screen.Session().Log());
+    EXPECT_EQ(teacher.screen.HandedInCode(), RowCode(Row));
+    EXPECT_EQ(teacher.screen.Game().Row(), row);
+    // A later bad line keeps the game opened before.
+    EXPECT_FALSE(teacher.screen.OpenGame("quillot"));
+    EXPECT_EQ(teacher.screen.HandedIn()->Log(), pupil.screen.Session().Log());
+}
+
+TEST(Lesson, TheCodeIsTheStartingRowsAndShownOnTheWin) {
+    Started started(Row);
+    GameScreen& screen = started.screen;
+    screen.Run(Command::StepForward);
+    EXPECT_EQ(screen.StartCode(), RowCode(Row));  // the row as dealt, not as it is now
+    EXPECT_EQ(screen.Run(Command::ShowCode), Effect::ShowCode);
+    EXPECT_EQ(screen.Panel().code, "");
+    screen.Run(Command::StepForward);
+    screen.Run(Command::StepForward);
+    ASSERT_TRUE(screen.Session().Won());
+    EXPECT_EQ(screen.Panel().code, words::CodeLine(RowCode(Row)));
+}
+
+// The presentation view on screens large and small: everything inside the screen, in order from
+// top to bottom, the row across the width, the candies no narrower than the screen allows.
+TEST(Lesson, ThePresentationFillsAnyScreen) {
+    const geometry::Size screens[] = {{1024, 768}, {1920, 1080}, {800, 600}, {1280, 1024}, {640, 360}};
+    const auto inside = [](geometry::Rect r, geometry::Size s) {
+        return r.left >= 0 && r.top >= 0 && r.left + r.width <= s.width && r.top + r.height <= s.height;
+    };
+    for (const geometry::Size screen : screens) {
+        for (const int n : {10, 17, 26}) {
+            SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " " +
+                         std::to_string(n));
+            const PresentationView view =
+                LayOutPresentation(screen, n, RowCode(std::string(static_cast<std::size_t>(n), '0')),
+                                   "Подредено с 5 хода.", "Най-краткото решение: 3 хода.");
+            ASSERT_EQ(view.candies.size(), static_cast<std::size_t>(n));
+            const geometry::Rect first = view.candies.front();
+            const geometry::Rect last = view.candies.back();
+            EXPECT_GE(last.left + last.width - first.left, screen.width * 9 / 10);
+            EXPECT_GE(first.width, screen.width * 9 / 10 / n);
+            for (const geometry::Rect& candy : view.candies) EXPECT_TRUE(inside(candy, screen));
+            for (const PresentedText* text : {&view.code, &view.headline, &view.panel, &view.help}) {
+                EXPECT_TRUE(inside(text->rect, screen)) << text->text;
+                EXPECT_LE(text->pixels, std::max(text->rect.height, 12)) << text->text;
+            }
+            EXPECT_LE(view.code.rect.top + view.code.rect.height, first.top);
+            EXPECT_LE(view.numbers.front().rect.top + view.numbers.front().rect.height,
+                      view.headline.rect.top);
+            EXPECT_LE(view.panel.rect.top + view.panel.rect.height, view.help.rect.top);
+            EXPECT_GE(view.code.pixels, screen.height / 20);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quillot
+
+namespace quillot {
+namespace {
+
+// The examples the help and the dialogs give are lines and codes that read: a teacher may try
+// them as they stand.
+TEST(Lesson, TheExamplesGivenRead) {
+    std::vector<std::string> lines;
+    for (const std::string& text : {std::string(words::HowToPlay()), words::OpenGamePrompt()}) {
+        for (std::size_t at = text.find("quillot "); at != std::string::npos;
+             at = text.find("quillot ", at + 1)) {
+            // The example ends at its quote or, in the help, at the full stop after it.
+            const std::size_t end = std::min(text.find("“", at), text.find(". ", at));
+            lines.push_back(text.substr(at, end - at));
+        }
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines) {
+        EXPECT_EQ(ReadGameLine(line).error, GameLineError::None) << line;
+    }
+    const std::string example(words::RowExample);
+    const std::string code = example.substr(example.rfind(' ') + 1);
+    EXPECT_EQ(ReadRowCode(code).row, example.substr(example.find("1011"), 10));
+}
+
+}  // namespace
+}  // namespace quillot
+// Every entry, button and key that the help and the messages name is filled in from the menus'
+// data, for each front end, and every name they quote is one the game shows.
+TEST(Words, EveryNameInTheHelpAndTheMessagesIsTheMenusOwn) {
+    const std::vector<std::string_view> texts{
+        words::RulesOfPlay(),   words::RulesStory(),       words::HowToPlay(),
+        words::HowTheSolverWorks(), words::PutAside,       words::RestartedWithRedo,
+        words::Restarted,       words::RedoneNothing,      words::DealtSorted,
+        words::TypedSorted,     words::HowToPlayLine,      words::WhatToDoLine,
+        words::ReviewHelp,      words::AboutText,          words::SolverNotReady,
+        words::PickAPair,       words::NothingToUndo,      words::NothingToRedo,
+    };
+    const std::set<std::string> names = QuotableNames();
+    for (const FrontEnd frontEnd : {FrontEnd::Desktop, FrontEnd::Page}) {
+        for (const std::string_view text : texts) {
+            std::vector<std::string> unknown;
+            const std::string filled = Filled(text, frontEnd, &unknown);
+            EXPECT_TRUE(unknown.empty()) << unknown.front();
+            EXPECT_EQ(filled.find('{'), std::string::npos) << filled;
+            for (const std::string& name : Quoted(filled)) {
+                EXPECT_TRUE(names.contains(name)) << name << " in: " << text.substr(0, 60);
+            }
+        }
+    }
+    // A name the menus do not hold is reported, and a front end's own words are its own.
+    std::vector<std::string> unknown;
+    EXPECT_EQ(Filled("„{entry:Nothing}“ {key:Hint}", FrontEnd::Desktop, &unknown), "„{entry:Nothing}“ H");
+    EXPECT_EQ(unknown, std::vector<std::string>{"{entry:Nothing}"});
+    EXPECT_EQ(Filled("{desktop:прозорец{key:Undo}}{page:страница}", FrontEnd::Page), "страница");
+    EXPECT_EQ(Filled("{desktop:прозорец {key:Undo}}{page:страница}", FrontEnd::Desktop),
+              "прозорец Ctrl+Z");
+    EXPECT_EQ(Filled("{PickAtCursor}, {min}–{max}", FrontEnd::Desktop), "Ctrl+Enter, 10–26");
+    // A line whose command has no key goes whole; a key in brackets goes alone.
+    EXPECT_EQ(Filled("{Statistics} – статистика\nостава", FrontEnd::Desktop), "остава");
+    EXPECT_EQ(Filled("„{entry:Statistics}“{withkey:Statistics}.", FrontEnd::Desktop), "„Статистика“.");
+    EXPECT_EQ(Filled("„{entry:Undo}“{withkey:Undo}.", FrontEnd::Desktop), "„Ход назад“ (Ctrl+Z).");
+}
+
+// The rules help opens with the rules of play as they are, then the story under its heading,
+// then how to play with every key; the window's rules text is the story alone.
+TEST(Words, TheRulesHelpOpensWithTheRulesOfPlay) {
+    const std::vector<std::string> sections = RulesHelp(FrontEnd::Desktop);
+    ASSERT_EQ(sections.size(), 3u);
+    EXPECT_TRUE(sections[0].starts_with("Правилата накратко\nВ реда има от 10 до 26 бонбона"));
+    for (const char* rule : {"в левия край", "в десния край", "не си разменят местата",
+                             "Няма значение кой вид е отляво", "„Undo - ход назад“",
+                             "„Брой опити“"}) {
+        EXPECT_NE(sections[0].find(rule), std::string::npos) << rule;
+    }
+    EXPECT_EQ(sections[1], std::string(words::StoryHeading) + "\n" + std::string(words::RulesStory()));
+    EXPECT_TRUE(sections[2].starts_with("Как се играе\n"));
+    // The page's solver makes its table after a deal; the desktop's comes with the program.
+    EXPECT_NE(SolverHelp(FrontEnd::Desktop).find("Защо отговорът идва веднага"), std::string::npos);
+    EXPECT_EQ(SolverHelp(FrontEnd::Page).find("Защо отговорът идва веднага"), std::string::npos);
+    EXPECT_NE(SolverHelp(FrontEnd::Page).find("след всяко раздаване"), std::string::npos);
+}
+
+// One quantity, one name and one number in the status bar, the panel, the review and the
+// statistics, over a game of a hint, a press without a pair, an undo, a restart, a redo and
+// solution steps.
+TEST(Screen, EachQuantityHasOneNameAndOneNumberEverywhere) {
+    Started started(Row);
+    GameScreen& screen = started.screen;
+    for (const char* action : {"hint", "button 0", "candy 2", "candy 5", "button 0",
+                                      "button 2", "restart", "redo", "step"}) {
+        Act(screen, action);
+    }
+    EXPECT_EQ(screen.MovesField(), "Ходове: 2");
+    EXPECT_EQ(words::ReviewSummary(ReviewOf(screen.Session())),
+              "Най-краткото решение: 3 хода. Ходове: 2. Натискания на стрелка: 3. Върнати "
+              "натискания: 1. Подсказки: 1. Натискания след подсказка: 1. Стъпки от готовото "
+              "решение: 1. Без грешки. Използвано: „Ход назад“ 1 път, „Ход напред“ 1 път, "
+              "„Започване отначало“ 1 път.");
+    Act(screen, "step");
+    ASSERT_TRUE(screen.Panel().won);
+    EXPECT_EQ(screen.Game().CountText(), "3");
+    EXPECT_EQ(screen.MovesField(), "Ходове: 3");
+    EXPECT_EQ(screen.Panel().Whole(),
+              "Подредено с 3 хода. Най-краткото решение: 3 хода. Подсказки: 1. Стъпки от "
+              "готовото решение: 2.");
+    const std::string summary = words::ReviewSummary(ReviewOf(screen.Session()));
+    for (const char* field : {"Ходове: 3.", "Подсказки: 1.", "Стъпки от готовото решение: 2."}) {
+        EXPECT_NE(summary.find(field), std::string::npos) << field << " in " << summary;
+    }
+    const std::string stats = words::StatisticsText(screen.Play().Stats());
+    for (const char* field : {"Подредени редове: 1\n", "  с готовото решение: 1\n",
+                              "Подсказки: 1\n", "Стъпки от готовото решение: 2\n"}) {
+        EXPECT_NE(stats.find(field), std::string::npos) << field << " in " << stats;
+    }
+
+    // A hint followed by a solution step: the win and the review count the same hint.
+    Started hinted(OneMove);
+    Act(hinted.screen, "hint");
+    Act(hinted.screen, "step");
+    ASSERT_TRUE(hinted.screen.Panel().won);
+    EXPECT_EQ(hinted.screen.Panel().text,
+              "Най-краткото решение: 1 ход. Подсказки: 1. Стъпки от готовото решение: 1.");
+    EXPECT_NE(words::ReviewSummary(ReviewOf(hinted.screen.Session())).find("Подсказки: 1."),
+              std::string::npos);
+}
+
+// Presses that moved nothing are presses, not moves: the status bar and the review agree.
+TEST(Screen, PressesWithoutAPairAreNoMoves) {
+    Started started(Row);
+    GameScreen& screen = started.screen;
+    for (int i = 0; i < 40; ++i) screen.ClickArrow(Direction::Left);
+    EXPECT_EQ(screen.MovesField(), "Ходове: 0");
+    EXPECT_EQ(words::ReviewSummary(ReviewOf(screen.Session())),
+              "Най-краткото решение: 3 хода. Ходове: 0. Натискания на стрелка: 40. Без грешки.");
+    EXPECT_EQ(screen.Panel().text, words::HowToPlayLine);
+}
+
+// Every zoom command says the zoom it leaves, so no line tells of a zoom no longer shown.
+TEST(Screen, TheZoomLineFollowsEveryZoomCommand) {
+    Started started(Row);
+    GameScreen& screen = started.screen;
+    screen.SetRoom({.space = {1366, 768}, .bars = {0, 67}});
+    struct Step {
+        Command command;
+        int value;
+        int zoom;
+        std::string line;
+    };
+    const std::vector<Step> steps{
+        {Command::ZoomIn, 0, 125, "Мащаб 125 %."},
+        {Command::ZoomReset, 0, 100, "Мащаб 100 %."},
+        {Command::ZoomTo, 150, 150, "Мащаб 150 %."},
+        {Command::ZoomOut, 0, 125, "Мащаб 125 %."},
+        {Command::ZoomTo, 100, 100, "Мащаб 100 %."},
+        {Command::ZoomOut, 0, 100, "Мащабът е най-малкият."},
+        {Command::ZoomTo, 150, 150, "Мащаб 150 %."},
+        {Command::ZoomIn, 0, 182, "Мащаб 182 %."},  // the largest that fits
+        {Command::ZoomIn, 0, 182, "По-голям мащаб не се побира на екрана."},
+        {Command::ZoomTo, 130, 182, "Мащаб 182 %."},  // not a step: the zoom stays
+    };
+    for (const Step& step : steps) {
+        screen.Run(step.command, step.value);
+        // The front end measures its frame again at the zoom it shows.
+        screen.SetRoom({.space = {1366, 768},
+                        .bars = {0, (67 * screen.Zoom() + 50) / 100},
+                        .barsZoom = screen.Zoom()});
+        EXPECT_EQ(screen.Zoom(), step.zoom) << step.line;
+        EXPECT_EQ(screen.Line(), step.line);
+        EXPECT_EQ(screen.Panel().text, step.line);
+    }
+}
+
+// The statistics never contradict themselves: rows sorted with the solution are not the best
+// results, and a run with none sorted alone says so.
+TEST(Words, StatisticsOfRunsWithAndWithoutTheSolution) {
+    struct Case {
+        std::string name;
+        std::vector<std::string> actions;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {"nothing_sorted", {},
+         {"Подредени редове: 0\n  без готовото решение: 0\n  с готовото решение: 0\nПодсказки",
+          "още няма ред, подреден без готовото решение"}},
+        {"sorted_by_the_solution_only", {"step"},
+         {"Подредени редове: 1\n  без готовото решение: 0\n  с готовото решение: 1\n",
+          "още няма ред, подреден без готовото решение"}},
+        {"sorted_alone", {"candy 0", "candy 1", "button 1"},
+         {"Подредени редове: 1\n  без готовото решение: 1\n  с готовото решение: 0\n",
+          "  10 бонбона: 1 ход (най-краткото решение: 1 ход)"}},
+    };
+    for (const Case& c : cases) {
+        Started started(OneMove);
+        for (const std::string& action : c.actions) Act(started.screen, action);
+        const std::string text = words::StatisticsText(started.screen.Play().Stats());
+        for (const std::string& line : c.lines) {
+            EXPECT_NE(text.find(line), std::string::npos) << c.name << ": " << line << "\n" << text;
+        }
+        const bool alone = text.find("без готовото решение: 1") != std::string::npos;
+        EXPECT_EQ(text.find("още няма") == std::string::npos, alone) << c.name;
+    }
+}

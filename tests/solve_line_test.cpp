@@ -44,6 +44,8 @@ TEST(SolveLine, SameVerdictInAnyTwoPieces) {
         {.line = "    0101201010", .text = "character 9 is '2', not 0 or 1"},
         {.line = "01  \t1", .text = "character 3 is ' ', not 0 or 1"},
         {.line = "01 \t ", .text = "2 digits; a row has 3 to 26"},
+        // One digit is counted in the singular.
+        {.line = " 1", .text = "1 digit; a row has 3 to 26"},
         {.line = " " + std::string(27, '1') + " ", .text = "27 digits; a row has 3 to 26"},
         {.line = std::string("01\0", 3), .text = "character 3 is 0x00, not 0 or 1"},
         {.line = "01\xC3\xA9", .text = "character 3 is '\xC3\xA9' (U+00E9), not 0 or 1"},

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -22,6 +23,7 @@
 #include "candy_game.h"
 #include "candy_label.h"
 #include "quillot.h"
+#include "text_fit.h"
 #include "support/session_runner.h"
 #include "support/window_support.h"
 
@@ -35,6 +37,7 @@ class WindowTest : public QObject {
     void controlsAreNamedAndColoured();
     void focusFollowsTheListedOrder();
     void layoutFitsTheFixedClientArea();
+    void captionsFitAtEveryZoomStep();
     void textsAreQuietAtStartUp();
     void picturesHaveTwoScales();
 };
@@ -149,10 +152,14 @@ void WindowTest::controlsAreNamedAndColoured() {
              (QList<QSize>{{73, 30}, {146, 60}}));
     QCOMPARE(Find<QPushButton>(window, QStringLiteral("Command1_1"))->icon().availableSizes(),
              (QList<QSize>{{73, 29}, {146, 58}}));
-    // The face is Times New Roman, or where that is missing the face made to its metrics.
+    // The face is Times New Roman, or where that is missing the face made to its metrics; a
+    // machine with neither has its own serif face (QUILLOT_EXPECTED_FACE names it).
     const bool hasTimes = QFontDatabase::families().contains(QStringLiteral("Times New Roman"));
+    const QString other = qEnvironmentVariable("QUILLOT_EXPECTED_FACE");
     QCOMPARE(QFontInfo(window.font()).family(),
-             hasTimes ? QStringLiteral("Times New Roman") : QStringLiteral("Liberation Serif"));
+             !other.isEmpty() ? other
+             : hasTimes       ? QStringLiteral("Times New Roman")
+                              : QStringLiteral("Liberation Serif"));
     QCOMPARE(window.font().pointSize(), 12);
     QCOMPARE(Find<QLabel>(window, QStringLiteral("Label1_0"))->font().pointSize(), 24);
     QCOMPARE(window.centralWidget()->palette().color(QPalette::Window), QColor(192, 192, 255));
@@ -275,7 +282,9 @@ void WindowTest::layoutFitsTheFixedClientArea() {
         }
     }
 
-    // Captions fit their controls whole.
+    // Captions, the undo button, the size list's entries and the count box up to the counter's
+    // top fit their controls whole, in whatever serif face the machine has: one that does not
+    // fit is drawn smaller.
     for (const QLabel* label : client->findChildren<QLabel*>()) {
         const QSize needed = label->fontMetrics().size(Qt::TextSingleLine, label->text());
         QVERIFY2(needed.width() <= label->contentsRect().width() &&
@@ -288,16 +297,52 @@ void WindowTest::layoutFitsTheFixedClientArea() {
     const QRect inside =
         undo->style()->subElementRect(QStyle::SE_PushButtonContents, &option, undo);
     QVERIFY(undo->fontMetrics().horizontalAdvance(undo->text()) <= inside.width());
+    QVERIFY(quillot::TextFits(*undo, undo->text()));
     const auto* list = Find<QListWidget>(window, QStringLiteral("List1_0"));
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     for (int i = 0; i < list->count(); ++i) {
         const QRect item = list->visualItemRect(list->item(i));
-        QVERIFY(list->fontMetrics().horizontalAdvance(list->item(i)->text()) <= item.width());
+        QVERIFY2(list->fontMetrics().horizontalAdvance(list->item(i)->text()) <=
+                     std::min(item.width(), list->viewport()->width()) - 2 * margin,
+                 qPrintable(list->item(i)->text()));
     }
+    QVERIFY(quillot::TextFits(*count, QStringLiteral("32767")));
+    // The status bar's field stands whole inside the window.
+    const auto* moves = Find<QLabel>(window, QStringLiteral("MovesField"));
+    QVERIFY(moves->sizeHint().width() <= moves->width());
+    QVERIFY(window.rect().contains(QRect(moves->mapTo(&window, QPoint(0, 0)), moves->size())));
     // The rules wrap to the width of their box and scroll down.
     const auto* rules = Find<QPlainTextEdit>(window, QStringLiteral("Text1"));
     QCOMPARE(rules->horizontalScrollBar()->maximum(), 0);
     QVERIFY(rules->verticalScrollBar()->isVisible());
     QVERIFY(rules->verticalScrollBar()->maximum() > 0);
+}
+
+// At every zoom step the captions, the undo button, the size list's entries and the count box
+// show their texts whole, in the style's measures at that step.
+void WindowTest::captionsFitAtEveryZoomStep() {
+    Dealer dealer(QStringLiteral("1011001001"));
+    Quillot window(dealer.Source());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto* list = Find<QListWidget>(window, QStringLiteral("List1_0"));
+    for (const int percent : quillot::geometry::ZoomSteps) {
+        window.SetZoom(percent);
+        QCOMPARE(window.Zoom(), percent);
+        const QString at = QStringLiteral(" at %1%").arg(percent);
+        for (const QLabel* title : window.centralWidget()->findChildren<QLabel*>(
+                 QRegularExpression(QStringLiteral("^Label2_")))) {
+            QVERIFY2(quillot::TextFits(*title, title->text()), qPrintable(title->objectName() + at));
+        }
+        const auto* undo = Find<QPushButton>(window, QStringLiteral("Command1_2"));
+        QVERIFY2(quillot::TextFits(*undo, undo->text()), qPrintable(at));
+        for (int n = quillot::MinRowSize; n <= quillot::MaxRowSize; ++n) {
+            QVERIFY2(quillot::TextFits(*list, QString::number(n)), qPrintable(QString::number(n) + at));
+        }
+        QVERIFY2(quillot::TextFits(*Find<QLineEdit>(window, QStringLiteral("Text2")),
+                                   QStringLiteral("32767")),
+                 qPrintable(at));
+    }
 }
 
 void WindowTest::textsAreQuietAtStartUp() {

@@ -214,7 +214,7 @@ LineVerdict LineReader::Finish(std::string& text) {
                 verdict = LineVerdict::Row;
             } else {
                 text.assign(std::to_string(digits_));
-                text += " digits; a row has ";
+                text += digits_ == 1 ? " digit; a row has " : " digits; a row has ";
                 text += std::to_string(MinSolverRowSize);
                 text += " to ";
                 text += std::to_string(MaxSolverRowSize);

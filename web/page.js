@@ -41,7 +41,7 @@ function drawCandyFace(element, candy) {
   }
   element.lastChild.hidden = !candy.picked;
   element.classList.toggle("cursor", candy.cursor);
-  element.classList.toggle("step", candy.stepMoved);
+  element.classList.toggle("step", candy.lastMoved);
 }
 
 function drawCandy(element, candy) {
@@ -139,8 +139,9 @@ function draw() {
 
   drawPanel(view.panel);
   drawStates(view.states);
-  if (byId("Review").open) drawReview();
+  if (byId("Review").open && !reviewHandedIn) drawReview();
   shown = view;
+  drawPresentation();
   return view;
 }
 
@@ -169,6 +170,7 @@ function drawPanel(panel) {
   const headline = byId("ResultHeadline");
   setText(headline, panel.headline);
   headline.hidden = panel.headline === "";
+  setText(byId("ResultCode"), panel.code);
   setText(text, panel.text);
   const name = panel.whole === "" ? words.Result : panel.whole;
   setAttr(text, "aria-label", name);
@@ -299,11 +301,16 @@ function doEffect(effect) {
     case "CopyRow": return copyText(shown.row);
     case "OpenReview": return openReview();
     case "OpenStatistics": return openText(words.StatisticsTitle, game.statistics());
-    case "OpenRules": return openText(words.RulesTitle, words.RulesStory + "\n\n" + words.HowToPlay);
+    case "OpenRules": return openText(words.RulesTitle, words.RulesHelp);
     case "OpenSolverPage": return openText(words.SolverTitle, words.HowTheSolverWorks);
     case "OpenAbout": return openText(words.AboutTitle, words.AboutVersion + "\n\n" + words.AboutText);
     case "OpenMenu": return showMenu(0, true);
     case "Quit": return window.close();
+    case "ShowCode": return openCode();
+    case "CopyGame": return copyText(game.gameText());
+    case "OpenGameDialog": return openGameDialog();
+    case "OpenWorksheet": return openWorksheetDialog();
+    case "Presentation": return showPresentation();
     case "FullScreen": return toggleFullScreen();
     default: return undefined;
   }
@@ -338,9 +345,10 @@ let workerUrl = null;
 // The parts made before any other: the one a deal by difficulty waits for and the row's own.
 let urgent = [];
 
-function wantParts(view) {
+// force: asked again for the parts an opened game or a worksheet waits for.
+function wantParts(view, force = false) {
   const key = view.row + ":" + view.waitsFor;
-  if (key === shown.partsFor) return;
+  if (key === shown.partsFor && !force) return;
   shown.partsFor = key;
   const parts = JSON.parse(game.partsWanted());
   urgent = parts.filter((part) => part[2]).map(([n, k]) => n + ":" + k);
@@ -389,7 +397,15 @@ function startWorker() {
   return worker;
 }
 
+// An opened game or a worksheet that waits for the solver's parts, tried again as they come.
+let lessonPending = null;
+
 function partArrived() {
+  if (lessonPending) {
+    const again = lessonPending;
+    lessonPending = null;
+    again();
+  }
   if (!shown.waiting) {
     draw();
     return;
@@ -635,6 +651,7 @@ function textBoxHasSelection(element) {
 
 function onKey(event) {
   if (document.querySelector("dialog[open]:modal")) return;
+  if (shown.presenting && openMenu < 0 && presentationKey(event)) return;
   if (openMenu >= 0) {
     menuKey(event);
     return;
@@ -673,13 +690,23 @@ function onKey(event) {
 const PieceSize = 1 << 20;
 
 // Reads a text in pieces, a piece per task, so the page answers while a long paste is read.
+// The text with each unpaired UTF-16 surrogate as U+FFFD, as the box's own UTF-8 counts it:
+// handed on as it is, a lone surrogate would be joined with the character after it.
+function wellFormed(text) {
+  return text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g,
+                      "\uFFFD");
+}
+
 function readRow(text) {
   return new Promise((resolve) => {
     const reader = new game.RowReader();
     let at = 0;
     const next = () => {
-      const end = Math.min(text.length, at + PieceSize);
-      reader.read(text.slice(at, end));
+      let end = Math.min(text.length, at + PieceSize);
+      // A pair of surrogates stays in one piece.
+      const last = text.charCodeAt(end - 1);
+      if (end < text.length && last >= 0xd800 && last <= 0xdbff) end += 1;
+      reader.read(wellFormed(text.slice(at, end)));
       at = end;
       if (at < text.length && !reader.decided()) {
         setTimeout(next, 0);
@@ -754,7 +781,11 @@ function setUpRowDialog() {
 
 let review = null;  // what game.review() said last: the summary, the sizes, the step chosen
 
-function openReview() {
+// The review shows the game on show, or the game opened last from its line.
+let reviewHandedIn = false;
+
+function openReview(handedIn = false) {
+  reviewHandedIn = handedIn;
   const dialog = byId("Review");
   if (!dialog.open) dialog.show();
   drawReview();
@@ -763,7 +794,7 @@ function openReview() {
 
 // Reads the game again into the review, which keeps or moves the step chosen, and draws it.
 function drawReview() {
-  review = JSON.parse(game.review());
+  review = JSON.parse(game.review(reviewHandedIn));
   const dialog = byId("Review");
   dialog.style.width = review.width + "px";
   dialog.style.fontSize = review.points + "pt";
@@ -774,6 +805,9 @@ function drawReview() {
   strip.style.height = review.stripHeight + "px";
   strip.style.fontSize = review.candyPoints + "pt";
   setText(byId("ReviewSummary"), review.summary);
+  setText(byId("ReviewCode"), review.code);
+  setText(byId("ReviewTitle"), review.title);
+  byId("Review").setAttribute("aria-label", review.title);
   // The list draws only the rows in sight, so that a game of thousands of presses opens as fast
   // as a short one.
   byId("ReviewSpacer").style.height = review.steps * review.rowHeight + "px";
@@ -947,6 +981,231 @@ function openText(title, text) {
   byId("TextDialogClose").focus();
 }
 
+// ---- A lesson: the row's code, a game handed in, the worksheet, the presentation ----------------
+
+function openCode() {
+  const dialog = byId("CodeWindow");
+  setText(byId("CodeText"), shown.startCode);
+  byId("CodeText").setAttribute("aria-label", words.CodeCaption + ": " + shown.startCode);
+  if (!dialog.open) dialog.show();
+  byId("CodeClose").focus();
+}
+
+function showLineMessage(message) {
+  const box = byId("GameLineMessage");
+  box.textContent = message;
+  box.hidden = message === "";
+}
+
+function openGameDialog() {
+  byId("GameLineBox").value = "";
+  showLineMessage("");
+  byId("OpenGameDialog").showModal();
+  byId("GameLineBox").focus();
+}
+
+// Opens the pasted line's review, or says what is wrong with it; waits for the solver's part.
+function openGameLine() {
+  const refused = game.openGame(byId("GameLineBox").value);
+  if (refused === "Wait") {
+    showLineMessage(words.SolverNotReady);
+    wantParts(shown, true);
+    lessonPending = openGameLine;
+    return;
+  }
+  lessonPending = null;
+  showLineMessage(refused);
+  if (refused !== "") return;
+  byId("OpenGameDialog").close();
+  openReview(true);
+}
+
+function openWorksheetDialog() {
+  byId("WorksheetSize").value = String(shown.size);
+  showSheetMessage("");
+  byId("WorksheetDialog").showModal();
+  byId("WorksheetSize").focus();
+}
+
+function showSheetMessage(message) {
+  const box = byId("WorksheetMessage");
+  box.textContent = message;
+  box.hidden = message === "";
+}
+
+// Lays the screen's description of a worksheet out in millimetres, a page to a sheet of paper.
+function layOutWorksheet(sheet) {
+  const out = byId("Worksheet");
+  out.replaceChildren();
+  const mm = (v) => v + "mm";
+  for (const items of sheet.pages) {
+    const page = document.createElement("div");
+    page.className = "sheet-page";
+    page.style.width = mm(sheet.width);
+    page.style.height = mm(sheet.height);
+    for (const item of items) {
+      const element = document.createElement("div");
+      element.className = ["sheet-text", "sheet-candy", "sheet-rule"][item.kind];
+      const [left, top, width, height] = item.box;
+      Object.assign(element.style, { left: mm(left), top: mm(top), width: mm(width), height: mm(height) });
+      if (item.kind !== 2) {
+        element.textContent = item.text;
+        element.style.fontSize = item.points + "pt";
+        element.style.fontWeight = item.bold ? "bold" : "normal";
+        element.style.color = item.ink;
+        if (item.centred) element.classList.add("centred");
+      }
+      if (item.kind === 1) element.style.background = item.face;
+      if (item.kind === 2) element.style.borderColor = item.ink;
+      page.append(element);
+    }
+    out.append(page);
+  }
+}
+
+// Makes the worksheet the dialog asks for and prints it through the browser's print.
+function makeWorksheet(print = true) {
+  const text = game.worksheet(Number(byId("WorksheetSize").value),
+                              Number(byId("WorksheetDifficulty").value),
+                              Number(byId("WorksheetCount").value));
+  if (text === "") {
+    showSheetMessage(words.SolverNotReady);
+    wantParts(shown, true);
+    lessonPending = () => makeWorksheet(print);
+    return false;
+  }
+  lessonPending = null;
+  showSheetMessage("");
+  layOutWorksheet(JSON.parse(text));
+  byId("WorksheetDialog").close();
+  document.body.classList.add("printing-sheet");
+  if (print) window.print();
+  return true;
+}
+
+// The presentation view over the page, full screen, or back to the game as it was.
+function showPresentation() {
+  const view = byId("Presentation");
+  view.hidden = !shown.presenting;
+  const full = document.fullscreenElement !== null;
+  if (shown.presenting && !full && view.requestFullscreen) {
+    view.requestFullscreen().catch(() => {});
+  } else if (!shown.presenting && full) {
+    document.exitFullscreen().catch(() => {});
+  }
+  drawPresentation();
+  if (!shown.presenting) byId("List1_0").focus();
+}
+
+// Draws what the screen lays out for the viewport.
+function drawPresentation() {
+  if (!shown.presenting) return;
+  const view = JSON.parse(game.presentation(window.innerWidth, window.innerHeight));
+  const text = (element, t) => {
+    place(element, t.rect);
+    element.style.fontSize = t.pixels + "px";
+    setText(element, t.text);
+  };
+  text(byId("PresentationCode"), view.code);
+  text(byId("PresentationHeadline"), view.headline);
+  text(byId("PresentationText"), view.panel);
+  text(byId("PresentationHelp"), view.help);
+  const row = byId("PresentationCandies");
+  while (row.children.length < 2 * view.candies.length) {
+    const at = row.children.length / 2;
+    const candy = document.createElement("div");
+    candy.className = "candy";
+    candy.id = "PresentationCandy_" + at;
+    candy.addEventListener("click", () => act(() => game.clickCandy(at)));
+    const number = document.createElement("div");
+    number.className = "number";
+    row.append(candy, number);
+  }
+  while (row.children.length > 2 * view.candies.length) row.lastChild.remove();
+  view.candies.forEach((candy, i) => {
+    const element = row.children[2 * i];
+    place(element, candy.rect);
+    element.style.fontSize = view.digitPixels + "px";
+    element.style.background = candy.face;
+    element.style.color = candy.ink;
+    setText(element, candy.digit);
+    element.classList.toggle("step", candy.lastMoved);
+    element.classList.toggle("picked", candy.picked);
+    text(row.children[2 * i + 1], candy.number);
+  });
+}
+
+// In the presentation view its own keys step the solution and Escape leaves it.
+function presentationKey(event) {
+  const name = keyNames(event)[0].replace(/^Esc$/, "Escape").replace(/^PageDown$/, "PgDown")
+                                .replace(/^PageUp$/, "PgUp");
+  for (const entry of words.PresentationKeys) {
+    if (!entry.keys.includes(name)) continue;
+    event.preventDefault();
+    run(entry.command, entry.value);
+    return true;
+  }
+  return false;
+}
+
+function setUpLesson() {
+  const code = document.createElement("span");
+  code.id = "ResultCode";
+  byId("ResultActions").prepend(code);
+  setText(byId("CodeWindowTitle"), words.CodeTitle);
+  byId("CodeWindow").setAttribute("aria-label", words.CodeTitle);
+  setText(byId("CodeCaption"), words.CodeCaption);
+  setText(byId("CodeHelp"), words.CodeHelp);
+  setText(byId("CodeClose"), words.Close);
+  byId("CodeClose").addEventListener("click", () => {
+    byId("CodeWindow").close();
+    byId("List1_0").focus();
+  });
+
+  setText(byId("OpenGameTitle"), words.OpenGameTitle);
+  withAccess(byId("OpenGamePrompt"), words.OpenGamePrompt);
+  const box = byId("GameLineBox");
+  box.setAttribute("aria-label", words.OpenGameBox);
+  // One more than a line may hold, so that a longer text is refused as too long.
+  box.maxLength = words.MaxGameLineLength + 1;
+  box.addEventListener("input", () => showLineMessage(""));
+  setText(byId("OpenGameConfirm"), words.OpenGameConfirm);
+  setText(byId("OpenGameCancel"), words.Cancel);
+  byId("OpenGameCancel").addEventListener("click", () => byId("OpenGameDialog").close());
+  byId("OpenGameForm").addEventListener("submit", (event) => {
+    event.preventDefault();
+    openGameLine();
+  });
+
+  setText(byId("WorksheetTitle"), words.WorksheetTitle);
+  const fields = [["WorksheetSize", words.WorksheetSize], ["WorksheetDifficulty", words.WorksheetDifficulty],
+                  ["WorksheetCount", words.WorksheetCount]];
+  for (const [id, text] of fields) {
+    withAccess(byId(id + "Label"), text);
+    byId(id).setAttribute("aria-label", text.replace("&", ""));
+  }
+  const size = byId("WorksheetSize");
+  for (let n = words.MinRowSize; n <= words.MaxRowSize; n++) size.add(new Option(String(n), String(n)));
+  words.Difficulties.forEach((name, i) => byId("WorksheetDifficulty").add(new Option(name, String(i))));
+  const count = byId("WorksheetCount");
+  count.min = words.MinWorksheetRows;
+  count.max = words.MaxWorksheetRows;
+  count.value = "10";
+  withAccess(byId("WorksheetPrint"), words.WorksheetPrint);
+  setText(byId("WorksheetCancel"), words.Cancel);
+  byId("WorksheetCancel").addEventListener("click", () => byId("WorksheetDialog").close());
+  byId("WorksheetForm").addEventListener("submit", (event) => {
+    event.preventDefault();
+    makeWorksheet();
+  });
+  window.addEventListener("afterprint", () => document.body.classList.remove("printing-sheet"));
+  window.addEventListener("resize", drawPresentation);
+  document.addEventListener("fullscreenchange", () => {
+    // Leaving full screen by the browser's own Escape leaves the view too.
+    if (document.fullscreenElement === null && shown.presenting) run(words.PresentationKeys[2].command);
+  });
+}
+
 // ---- Start-up ---------------------------------------------------------------------------------
 
 function build() {
@@ -993,6 +1252,7 @@ function build() {
   buildMenus();
   setUpRowDialog();
   setUpReview();
+  setUpLesson();
   setText(byId("TextDialogClose"), words.Close);
   byId("TextDialogClose").addEventListener("click", () => {
     byId("TextDialog").close();

@@ -5,20 +5,24 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game_notation.h"
 #include "game_screen.h"
 #include "json_writer.h"
 #include "menus.h"
 #include "palette.h"
 #include "review_screen.h"
+#include "row_code.h"
 #include "solver_parts.h"
 #include "typed_row.h"
 #include "words.h"
+#include "worksheet.h"
 
 namespace quillot::web {
 
@@ -55,7 +59,7 @@ void Write(JsonWriter& json, const CandyView& candy) {
     json.Key("ink");
     Write(json, candy.ink);
     json.Field("picked", candy.picked).Field("cursor", candy.underCursor);
-    json.Field("stepMoved", candy.stepMoved).Key("rect");
+    json.Field("lastMoved", candy.lastMoved).Key("rect");
     Write(json, candy.rect);
 }
 
@@ -96,6 +100,7 @@ void WriteStates(JsonWriter& json, const GameScreen& screen, const std::vector<M
 void Start(double seed) {
     Current() = std::make_unique<GameScreen>(SeededRandom(static_cast<std::uint64_t>(seed)));
     GameScreen& screen = Screen();
+    screen.SetFrontEnd(FrontEnd::Page);
     screen.PrepareStartUp();
     screen.ChooseSize(MinRowSize);
     screen.FinishStartUp();
@@ -120,7 +125,9 @@ const char* EffectName(Effect effect) {
     static constexpr std::array names{"None",          "OpenRowDialog",  "CopyRow",
                                       "OpenReview",    "OpenStatistics", "OpenRules",
                                       "OpenSolverPage", "OpenAbout",     "OpenMenu",
-                                      "Quit",          "FullScreen"};
+                                      "Quit",          "ShowCode",       "CopyGame",
+                                      "OpenGameDialog", "OpenWorksheet", "Presentation",
+                                      "FullScreen"};
     return names[static_cast<std::size_t>(effect)];
 }
 // A command of the menus, a shortcut or the result panel; the answer names what is left for the
@@ -192,7 +199,8 @@ std::string View() {
     }
     const PanelView panel = screen.Panel();
     json.Key("panel").Begin().Field("headline", panel.headline).Field("text", panel.text);
-    json.Field("whole", panel.Whole()).Field("won", panel.won).Key("buttons").BeginList();
+    json.Field("whole", panel.Whole()).Field("won", panel.won).Field("code", panel.code);
+    json.Key("buttons").BeginList();
     for (const Command command : panel.buttons) json.Value(static_cast<int>(command));
     json.EndList().End();
     json.Key("states").BeginList();
@@ -204,6 +212,7 @@ std::string View() {
     json.Field("numberPixels", GameScreen::NumberPixels(g::PixelRect(g::PlaceOf("CandyNumbers"), zoom)));
     json.Field("row", row).Field("solverReady", screen.SolverReady());
     json.Field("waiting", screen.Waiting()).Field("pressHeld", screen.PressHeld());
+    json.Field("startCode", screen.StartCode()).Field("presenting", screen.Presenting());
     json.Key("waitsFor");
     if (const std::optional<int> k = screen.DealWaitsFor()) {
         json.Value(*k);
@@ -211,6 +220,42 @@ std::string View() {
         json.Null();
     }
     json.End();
+    return json.Text();
+}
+
+void Write(JsonWriter& json, const PresentedText& text) {
+    json.Begin().Field("text", text.text).Key("rect");
+    Write(json, text.rect);
+    json.Field("pixels", text.pixels).End();
+}
+
+// The presentation view on a viewport of width x height CSS pixels.
+std::string Presentation(int width, int height) {
+    const GameScreen& screen = Screen();
+    const PresentationView view = screen.Presentation({width, height});
+    JsonWriter json;
+    json.Begin().Key("code");
+    Write(json, view.code);
+    json.Key("headline");
+    Write(json, view.headline);
+    json.Key("panel");
+    Write(json, view.panel);
+    json.Key("help");
+    Write(json, view.help);
+    json.Field("digitPixels", view.digitPixels).Key("candies").BeginList();
+    for (std::size_t i = 0; i < view.candies.size(); ++i) {
+        const CandyView candy = screen.Candy(static_cast<int>(i));
+        json.Begin().Field("digit", std::string(1, candy.digit)).Key("face");
+        Write(json, candy.face);
+        json.Key("ink");
+        Write(json, candy.ink);
+        json.Field("picked", candy.picked).Field("lastMoved", candy.lastMoved).Key("rect");
+        Write(json, view.candies[i]);
+        json.Key("number");
+        Write(json, view.numbers[i]);
+        json.End();
+    }
+    json.EndList().End();
     return json.Text();
 }
 
@@ -231,21 +276,30 @@ std::string Menus() {
     return json.Text();
 }
 
-// The review of the game on show, read when the page opens or refreshes it.
+// The review of the game on show, or of the game opened last from its line, read when the page
+// opens or refreshes it.
 std::unique_ptr<ReviewScreen>& ShownReview() {
     static std::unique_ptr<ReviewScreen> review;
     return review;
 }
+bool& ShownHandedIn() {
+    static bool handedIn = false;
+    return handedIn;
+}
 
 // Reads the game again into the review and says what the review's window shows at the game's
-// zoom: its summary, its size and type, and the step chosen.
-std::string Review() {
+// zoom: its summary, its size and type, and the step chosen. handedIn: the game opened last
+// from its line, read afresh.
+std::string Review(bool handedIn) {
     std::unique_ptr<ReviewScreen>& review = ShownReview();
-    if (!review) {
-        review = std::make_unique<ReviewScreen>(Screen().Session());
+    const GameSession* session = handedIn ? Screen().HandedIn() : &Screen().Session();
+    if (session == nullptr) return {};
+    if (!review || handedIn || ShownHandedIn()) {
+        review = std::make_unique<ReviewScreen>(*session);
     } else {
         review->Refresh();
     }
+    ShownHandedIn() = handedIn;
     const int zoom = Screen().Zoom();
     const g::Size window = ReviewScreen::WindowSize(zoom);
     const g::Size strip = ReviewScreen::StripSize(zoom);
@@ -258,7 +312,11 @@ std::string Review() {
     json.Field("rowHeight", ReviewScreen::ListRowHeight(zoom));
     json.Field("chartHeight", ReviewScreen::ChartRoom(zoom).height);
     json.Field("listHeight", ReviewScreen::ListHeight(zoom));
-    json.Field("stripWidth", strip.width).Field("stripHeight", strip.height).End();
+    json.Field("stripWidth", strip.width).Field("stripHeight", strip.height);
+    json.Field("code", words::CodeLine(RowCode(session->Game().History().front().row)));
+    json.Field("title", handedIn ? words::HandedInTitle(Screen().HandedInCode())
+                                 : std::string(words::ReviewTitle));
+    json.End();
     return json.Text();
 }
 
@@ -395,10 +453,29 @@ std::string Words() {
     json.Field("ChartStepAxis", words::ChartStepAxis);
     json.Field("StatisticsTitle", words::StatisticsTitle);
     json.Field("RowDialogTitle", words::RowDialogTitle).Field("RowPrompt", words::RowPrompt());
+    json.Field("CodeTitle", words::CodeTitle).Field("CodeCaption", words::CodeCaption);
+    json.Field("CodeHelp", words::CodeHelp).Field("SolverNotReady", words::SolverNotReady);
+    json.Field("OpenGameTitle", words::OpenGameTitle).Field("OpenGamePrompt", words::OpenGamePrompt());
+    json.Field("OpenGameBox", words::OpenGameBox).Field("OpenGameConfirm", words::OpenGameConfirm);
+    json.Field("MaxGameLineLength", static_cast<int>(MaxGameLineLength));
+    json.Field("WorksheetTitle", words::WorksheetTitle).Field("WorksheetSize", words::WorksheetSize);
+    json.Field("WorksheetDifficulty", words::WorksheetDifficulty);
+    json.Field("WorksheetCount", words::WorksheetCount).Field("WorksheetPrint", words::WorksheetPrint);
+    json.Key("Difficulties").BeginList();
+    for (const Difficulty d : {Difficulty::Any, Difficulty::Easy, Difficulty::Medium, Difficulty::Hard})
+        json.Value(words::DifficultyName(d));
+    json.EndList();
+    json.Field("MinWorksheetRows", MinWorksheetRows).Field("MaxWorksheetRows", MaxWorksheetRows);
+    json.Key("PresentationKeys");
+    WriteItems(json, PresentationKeys());
     json.Field("RowBox", words::RowBox).Field("RowExample", words::RowExample);
     json.Field("RowConfirm", words::RowConfirm);
-    json.Field("RulesStory", words::RulesStory()).Field("HowToPlay", words::HowToPlay());
-    json.Field("HowTheSolverWorks", words::HowTheSolverWorks());
+    std::string rules;
+    for (const std::string& section : RulesHelp(FrontEnd::Page)) {
+        rules += (rules.empty() ? "" : "\n\n") + section;
+    }
+    json.Field("RulesStory", words::RulesStory()).Field("RulesHelp", rules);
+    json.Field("HowTheSolverWorks", SolverHelp(FrontEnd::Page));
     json.Field("RulesTitle", words::RulesTitle).Field("SolverTitle", words::SolverTitle);
     json.Field("AboutTitle", words::AboutTitle);
     json.Field("AboutVersion", words::AboutVersion(QUILLOT_VERSION));
@@ -409,6 +486,59 @@ std::string Words() {
     for (const PanelButton& action : PanelButtons()) {
         json.Begin().Field("objectName", action.objectName).Field("text", action.text);
         json.Field("command", static_cast<int>(action.command)).End();
+    }
+    json.EndList().End();
+    return json.Text();
+}
+
+// Parts that an opened game or a worksheet waits for, (n, k), wanted before all others.
+std::vector<std::array<int, 2>>& Awaited() {
+    static std::vector<std::array<int, 2>> awaited;
+    return awaited;
+}
+
+// The game on show as one line, as "copy the game" copies it.
+std::string GameText() {
+    return Screen().GameText();
+}
+
+// A game's line pasted in: "" when its review can open, else what is wrong ("Wait" when the
+// solver's part for its row is not made yet).
+std::string OpenGame(const std::string& line) {
+    if (Screen().OpenGame(line)) return {};
+    if (Screen().Line() != words::SolverNotReady) return Screen().Line();
+    if (const std::optional<std::string> row = GameLineRow(line)) {
+        const solver_parts::PartKey key = solver_parts::KeyOf(*row);
+        Awaited().push_back({key.n, key.k});
+    }
+    return "Wait";
+}
+
+// A worksheet as JSON: its pages' items, in millimetres; "" while the solver cannot answer for
+// every row of the size at once.
+std::string Worksheet(int size, int difficulty, int count) {
+    const std::optional<quillot::Worksheet> sheet =
+        Screen().MakeSheet(size, static_cast<Difficulty>(difficulty), count);
+    if (!sheet) {
+        for (int k = size / 2; k >= 0; --k) Awaited().push_back({size, k});
+        return {};
+    }
+    JsonWriter json;
+    json.Begin().Field("width", SheetWidth).Field("height", SheetHeight).Key("pages").BeginList();
+    for (const SheetPage& page : sheet->pages) {
+        json.BeginList();
+        for (const SheetItem& item : page.items) {
+            json.Begin().Field("kind", static_cast<int>(item.kind)).Key("box").BeginList();
+            json.Value(item.box.left).Value(item.box.top).Value(item.box.width)
+                .Value(item.box.height).EndList();
+            json.Field("text", item.text).Field("points", item.points).Field("bold", item.bold);
+            json.Field("centred", item.centred).Key("face");
+            Write(json, item.face);
+            json.Key("ink");
+            Write(json, item.ink);
+            json.End();
+        }
+        json.EndList();
     }
     json.EndList().End();
     return json.Text();
@@ -425,6 +555,14 @@ std::string PartsWanted() {
     const GameScreen& screen = Screen();
     JsonWriter json;
     json.BeginList();
+    // An opened game's or a worksheet's first, urgent.
+    std::vector<std::array<int, 2>>& awaited = Awaited();
+    std::erase_if(awaited, [](const std::array<int, 2>& part) {
+        return solver_parts::Ready({part[0], part[1]});
+    });
+    for (const std::array<int, 2>& part : awaited) {
+        json.BeginList().Value(part[0]).Value(part[1]).Value(true).EndList();
+    }
     const std::vector<int> wanted = screen.PartsWanted();
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         json.BeginList().Value(screen.Game().Size()).Value(wanted[i]);
@@ -464,6 +602,7 @@ EMSCRIPTEN_BINDINGS(quillot) {
     function("fill", &web::Fill);
     function("setFullScreen", &web::SetFullScreen);
     function("view", &web::View);
+    function("presentation", &web::Presentation);
     function("menus", &web::Menus);
     function("resume", &web::Resume);
     function("review", &web::Review);
@@ -477,6 +616,9 @@ EMSCRIPTEN_BINDINGS(quillot) {
     function("statistics", &web::StatisticsText);
     function("words", &web::Words);
     function("typeRow", &web::TypeRow);
+    function("gameText", &web::GameText);
+    function("openGame", &web::OpenGame);
+    function("worksheet", &web::Worksheet);
     function("partsWanted", &web::PartsWanted);
     function("partReady", &web::PartReady);
     function("makePart", &web::MakePart);

@@ -52,7 +52,7 @@ void CandyLabel::Show(char digit, Rgb face, bool picked) {
 void CandyLabel::Show(const CandyView& view) {
     Show(view.digit, view.face, view.picked);
     ShowCursor(view.underCursor);
-    ShowStepMark(view.stepMoved);
+    ShowStepMark(view.lastMoved);
 }
 
 void CandyLabel::ShowStepMark(bool shown) {

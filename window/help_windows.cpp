@@ -13,6 +13,7 @@
 
 #include "application.h"
 #include "geometry.h"
+#include "menus.h"
 #include "qt_text.h"
 #include "screen_place.h"
 #include "words.h"
@@ -88,8 +89,10 @@ void HelpWindows::ShowRules() {
             TextWindow(parent_, QStringLiteral("RulesDialog"), words::RulesTitle, QSize(560, 420));
         text->setObjectName(QStringLiteral("RulesText"));
         text->setAccessibleName(Words(words::RulesBox));
-        text->setPlainText(Words(words::RulesStory()) + QStringLiteral("\n\n"));
-        AppendSection(text, words::HowToPlay());
+        const std::vector<std::string> sections = RulesHelp(FrontEnd::Desktop);
+        for (std::size_t i = 0; i < sections.size(); ++i) {
+            AppendSection(text, i + 1 < sections.size() ? sections[i] + "\n\n" : sections[i]);
+        }
         rules_ = text->window();
     }
     Fit(rules_);
@@ -100,7 +103,7 @@ void HelpWindows::ShowSolverPage() {
     if (solverPage_ == nullptr) {
         QPlainTextEdit* text = TextWindow(parent_, QStringLiteral("SolverPage"),
                                           words::SolverTitle, QSize(600, 440));
-        text->setPlainText(Words(words::HowTheSolverWorks()));
+        AppendSection(text, SolverHelp(FrontEnd::Desktop));
         solverPage_ = text->window();
     }
     Fit(solverPage_);

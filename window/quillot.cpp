@@ -19,10 +19,13 @@
 #include "application.h"
 #include "candy_label.h"
 #include "candy_numbers.h"
+#include "code_window.h"
+#include "game_line_dialog.h"
 #include "game_menus.h"
 #include "help_windows.h"
 #include "pictures.h"
 #include "play_button.h"
+#include "presentation_window.h"
 #include "qt_text.h"
 #include "result_panel.h"
 #include "review_window.h"
@@ -30,8 +33,10 @@
 #include "screen_place.h"
 #include "size_list.h"
 #include "status_fields.h"
+#include "text_fit.h"
 #include "window_zoom.h"
 #include "words.h"
+#include "worksheet_dialog.h"
 
 using quillot::geometry::PlaceOf;
 using quillot::Words;
@@ -74,6 +79,7 @@ Quillot::Quillot(quillot::RandomSource random, QWidget* parent)
     setWindowIcon(quillot::Picture(QStringLiteral("hamburger")));
     setFont(quillot::SerifFont(quillot::geometry::WindowPoints));
     BuildClientArea();
+    FitTexts();
     menus_ = new quillot::GameMenus(this);
     connect(menus_, &quillot::GameMenus::Chosen, this,
             [this](quillot::Command command, int value) { Run(command, value); });
@@ -195,6 +201,16 @@ quillot::CandyLabel* Quillot::MakeCandy(int index) {
     candy->show();
     label1_.push_back(candy);
     return candy;
+}
+
+void Quillot::FitTexts() {
+    for (QLabel* title : label2_) quillot::FitTexts(*title, {title->text()});
+    quillot::FitTexts(*command1_[UndoButton], {command1_[UndoButton]->text()});
+    QStringList sizes;
+    for (int n = quillot::MinRowSize; n <= quillot::MaxRowSize; ++n) sizes << QString::number(n);
+    quillot::FitTexts(*list1_, sizes);
+    // The count box holds the counter, up to its top.
+    quillot::FitTexts(*text2_, {QString::number(quillot::MaxMoveCount)});
 }
 
 void Quillot::CentreOnScreen() {
@@ -390,6 +406,21 @@ void Quillot::Do(quillot::Effect effect) {
         case Effect::Quit:
             close();
             return;
+        case Effect::ShowCode:
+            quillot::ShowCode(this, screen_.StartCode());
+            return;
+        case Effect::CopyGame:
+            QGuiApplication::clipboard()->setText(QString::fromStdString(screen_.GameText()));
+            return;
+        case Effect::OpenGameDialog:
+            OpenGameLine();
+            return;
+        case Effect::OpenWorksheet:
+            OpenWorksheet();
+            return;
+        case Effect::Presentation:
+            ShowPresentation();
+            return;
         case Effect::FullScreen:
             if (screen_.FullScreen()) {
                 showFullScreen();
@@ -398,6 +429,35 @@ void Quillot::Do(quillot::Effect effect) {
             }
             return;
     }
+}
+
+void Quillot::OpenGameLine() {
+    auto* dialog = new quillot::GameLineDialog(this, [this](const QString& line) {
+        if (!OpenGame(line.toStdString())) return std::optional<QString>(Words(screen_.Line()));
+        return std::optional<QString>();
+    });
+    dialog->setFont(font());
+    dialog->open();
+}
+
+bool Quillot::OpenGame(const std::string& line) {
+    const bool opened = screen_.OpenGame(line);
+    ShowScreen();
+    if (opened && screen_.HandedIn() != nullptr) {
+        quillot::ShowHandedIn(this, *screen_.HandedIn(), screen_.HandedInCode(), screen_.Zoom());
+    }
+    return opened;
+}
+
+void Quillot::OpenWorksheet() {
+    auto* dialog = new quillot::WorksheetDialog(
+        this, screen_.ChosenSize(), [this](int size, quillot::Difficulty difficulty, int count) {
+            auto sheet = screen_.MakeSheet(size, difficulty, count);
+            ShowScreen();
+            return sheet;
+        });
+    dialog->setFont(font());
+    dialog->open();
 }
 
 void Quillot::OpenRowEntry() {
@@ -419,12 +479,15 @@ void Quillot::ShowRowLength() {
 }
 
 void Quillot::ShowScreen() {
-    auto* review = findChild<quillot::ReviewWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* review =
+        findChild<quillot::ReviewWindow*>(QStringLiteral("Review"), Qt::FindDirectChildrenOnly);
     if (zoom_->Percent() != screen_.Zoom()) {
         // The sizes this passes through on the way are not the player's resizes.
         const bool refitting = std::exchange(refitting_, true);
         zoom_->Apply(screen_.Zoom(), label1_);
         quillot::SetStyleZoom(screen_.Zoom());
+        // In the style's measures at the zoom.
+        FitTexts();
         result_->Refit();
         menus_->SetFont(font());
         help_->SetZoom(screen_.Zoom());
@@ -458,6 +521,32 @@ void Quillot::ShowScreen() {
     menus_->Show(screen_);
     status_->Show(screen_);
     result_->Show(screen_.Panel());
+    if (auto* view = findChild<quillot::PresentationWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        view != nullptr && screen_.Presenting()) {
+        view->Show(screen_);
+    }
     // An open review follows the game.
     if (review != nullptr && review->isVisible()) review->Refresh();
+}
+
+void Quillot::ShowPresentation() {
+    auto* view = findChild<quillot::PresentationWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!screen_.Presenting()) {
+        if (view != nullptr) view->deleteLater();
+        activateWindow();
+        return;
+    }
+    if (view == nullptr) {
+        view = new quillot::PresentationWindow(this);
+        connect(view, &quillot::PresentationWindow::Chosen, this,
+                [this](quillot::Command command) { Run(command); });
+        connect(view, &quillot::PresentationWindow::CandyClicked, this, &Quillot::Label1_Click);
+        // The menus' shortcuts work there as well, as they do on the page.
+        view->addActions(actions());
+    }
+    view->setGeometry(screen()->geometry());
+    view->showFullScreen();
+    view->Show(screen_);
+    view->activateWindow();
+    view->setFocus(Qt::OtherFocusReason);
 }

@@ -59,6 +59,9 @@ class Quillot final : public QMainWindow {
     // Starts a fresh game on a row of digits 0/1, as a deal would, and selects its size in the
     // size list without dealing. Returns false and changes nothing for any other text.
     bool LoadRow(const std::string& row);
+    // Opens the review of a game handed in as a line; false, with the reason said, and nothing
+    // changed for a bad line.
+    bool OpenGame(const std::string& line);
 
     // The zoom in percent, one of geometry::ZoomSteps; the menu offers only the steps that
     // fit the screen.
@@ -79,6 +82,10 @@ class Quillot final : public QMainWindow {
     // What a command leaves to the window: a dialog, a window, the clipboard, the menu.
     void Do(quillot::Effect effect);
     void OpenRowEntry();
+    void OpenGameLine();
+    void OpenWorksheet();
+    // Enters or leaves the presentation view as the screen says.
+    void ShowPresentation();
     // Tells the screen its room: the screen less the frame for a window at its own size, the
     // window's inside when it is maximised, full screen or dragged larger; with the bars.
     void MeasureRoom();
@@ -95,6 +102,9 @@ class Quillot final : public QMainWindow {
     void ShowScreen();
     void ShowRowLength();
     quillot::CandyLabel* MakeCandy(int index);
+    // The captions, the undo button, the size list and the count box in a face small enough
+    // for their texts, at the zoom shown.
+    void FitTexts();
     void CentreOnScreen();
     // The window manager's frame is known only once the window is shown.
     bool framed_ = false;

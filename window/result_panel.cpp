@@ -48,6 +48,12 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
     buttonRow_ = new QWidget(this);
     auto* row = new QHBoxLayout(buttonRow_);
     row->setContentsMargins(0, 0, 0, 0);
+    code_ = new QLabel(buttonRow_);
+    code_->setObjectName(QStringLiteral("ResultCode"));
+    code_->setTextFormat(Qt::PlainText);
+    code_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    code_->setAccessibleName(Words(words::CodeCaption));
+    row->addWidget(code_);
     row->addStretch();
     for (const PanelButton& button : PanelButtons()) {
         auto* shown = new QPushButton(Words(button.text), buttonRow_);
@@ -96,7 +102,8 @@ void ResultPanel::paintEvent(QPaintEvent* event) {
 
 void ResultPanel::Paint(bool won) {
     update();
-    for (QWidget* label : {static_cast<QWidget*>(headline_), static_cast<QWidget*>(text_)}) {
+    for (QWidget* label : {static_cast<QWidget*>(headline_), static_cast<QWidget*>(text_),
+                           static_cast<QWidget*>(code_)}) {
         QPalette colours = label->palette();
         colours.setColor(QPalette::WindowText, won ? WinText : PlayText);
         label->setPalette(colours);
@@ -111,6 +118,9 @@ void ResultPanel::Refit() {
     large.setBold(true);
     headline_->setFont(large);
     text_->setFont(font);
+    QFont bold = font;
+    bold.setBold(true);
+    code_->setFont(bold);
     const QFontMetrics metrics(font);
     // The headline's lines are one and a half of the text's: worked out, so that the large
     // face is read only when a win shows it.
@@ -137,6 +147,11 @@ void ResultPanel::Show(const PanelView& view) {
         // During play the tab chain holds the game's own controls; the buttons' keys are in the
         // menus. At a win its next steps join the chain.
         button->setFocusPolicy(view.won ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    const QString code = Words(view.code);
+    if (code_->text() != code) {
+        code_->setText(code);
+        code_->setAccessibleName(code.isEmpty() ? Words(words::CodeCaption) : code);
     }
     const QString headline = Words(view.headline);
     const QString text = Words(view.text);

@@ -45,6 +45,7 @@ class ResultPanel final : public QFrame {
 
     QLabel* headline_ = nullptr;
     WrappedText* text_ = nullptr;
+    QLabel* code_ = nullptr;  // a won game's row code
     QWidget* buttonRow_ = nullptr;
     std::map<Command, QPushButton*> buttons_;
     bool won_ = false;

@@ -80,6 +80,10 @@ ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    code_ = new QLabel(this);
+    code_->setObjectName(QStringLiteral("ReviewCode"));
+    code_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     chart_ = new DistanceChart(screen_, this);
 
     rowCaption_ = new QLabel(this);
@@ -126,6 +130,7 @@ ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
+    layout->addWidget(code_);
     layout->addWidget(chart_, 3);
     layout->addWidget(rowCaption_);
     layout->addWidget(strip_, 0, Qt::AlignLeft);
@@ -138,6 +143,7 @@ ReviewWindow::ReviewWindow(const GameSession& session, QWidget* parent)
     rowCaption_->setBuddy(list_);
 
     summary_->setText(Words(screen_.Summary()));
+    code_->setText(Words(words::CodeLine(RowCode(screen_.Review().RowAt(0)))));
     chart_->Show();
     ShowChosen();
     list_->setFocus(Qt::OtherFocusReason);
@@ -155,6 +161,7 @@ void ReviewWindow::Refresh() {
     screen_.Refresh();
     model_->EndChange();
     summary_->setText(Words(screen_.Summary()));
+    code_->setText(Words(words::CodeLine(RowCode(screen_.Review().RowAt(0)))));
     chart_->Show();
     ShowChosen();
 }
@@ -227,13 +234,28 @@ void ReviewWindow::showEvent(QShowEvent* event) {
 
 ReviewWindow* ShowReview(QWidget* parent, const GameSession& session, int zoom) {
     ReviewWindow* review =
-        parent != nullptr ? parent->findChild<ReviewWindow*>(QString(), Qt::FindDirectChildrenOnly)
+        parent != nullptr ? parent->findChild<ReviewWindow*>(QStringLiteral("Review"),
+                                                             Qt::FindDirectChildrenOnly)
                           : nullptr;
     if (review == nullptr) {
         review = new ReviewWindow(session, parent);
     } else {
         review->Refresh();
     }
+    if (review->Zoom() != zoom) review->SetZoom(zoom);
+    review->show();
+    review->raise();
+    review->activateWindow();
+    return review;
+}
+
+ReviewWindow* ShowHandedIn(QWidget* parent, const GameSession& session, const std::string& code,
+                           int zoom) {
+    const QString name = QStringLiteral("HandedInReview");
+    delete parent->findChild<ReviewWindow*>(name, Qt::FindDirectChildrenOnly);
+    auto* review = new ReviewWindow(session, parent);
+    review->setObjectName(name);
+    review->setWindowTitle(Words(words::HandedInTitle(code)));
     if (review->Zoom() != zoom) review->SetZoom(zoom);
     review->show();
     review->raise();

@@ -60,6 +60,7 @@ class ReviewWindow final : public QDialog {
     int zoom_ = 100;
 
     QLabel* summary_ = nullptr;
+    QLabel* code_ = nullptr;  // the row's code
     DistanceChart* chart_ = nullptr;
     QLabel* rowCaption_ = nullptr;
     QWidget* strip_ = nullptr;
@@ -74,5 +75,9 @@ class ReviewWindow final : public QDialog {
 // one already open there, refreshed and at that step. The window stays the parent's until the
 // parent goes.
 ReviewWindow* ShowReview(QWidget* parent, const GameSession& session, int zoom = 100);
+// Opens the review of a game handed in as a line, in a window of its own beside the game's
+// review, titled with the game's row code; one opened before is closed.
+ReviewWindow* ShowHandedIn(QWidget* parent, const GameSession& session, const std::string& code,
+                           int zoom = 100);
 
 }  // namespace quillot

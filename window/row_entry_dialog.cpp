@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "row_entry_dialog.h"
 
+#include "row_code.h"
+
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDropEvent>
@@ -143,6 +145,16 @@ void RowEntryDialog::accept() {
         return;
     }
     const QByteArray text = text_->text().toUtf8();
+    if (LooksLikeRowCode(View(text))) {
+        const RowCodeEntry code = ReadRowCode(View(text));
+        if (code.error == RowCodeError::None) {
+            emit RowEntered(QString::fromStdString(code.row));
+            QDialog::accept();
+            return;
+        }
+        ShowMessage(Words(words::RowCodeMessage(code)));
+        return;
+    }
     const RowEntry entry = ReadRowEntry(View(text));
     if (entry.error == RowEntryError::None) {
         emit RowEntered(QString::fromStdString(entry.row));
@@ -351,6 +363,10 @@ qsizetype RowEntryDialog::Room(bool replacesSelection) const {
 void RowEntryDialog::ShowMessage(const QString& message) {
     message_->setText(message);
     message_->show();
+    // The dialog grows to every line of the message at its width.
+    layout()->activate();
+    const int needed = heightForWidth(width());
+    if (needed > height()) resize(width(), needed);
     text_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+class QFrame;
 class QLabel;
 class QMainWindow;
 class QStatusBar;
@@ -24,6 +25,7 @@ class StatusFields final : public QObject {
     QStatusBar* bar_;
     QLabel* moves_ = nullptr;
     QLabel* distance_ = nullptr;
+    QFrame* rule_ = nullptr;  // between the two, while both are shown
 };
 
 }  // namespace quillot

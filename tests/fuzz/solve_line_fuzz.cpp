@@ -248,7 +248,8 @@ void CheckSolution(const Answer& first, std::size_t pick) {
 void CheckProblem(std::string_view line, const std::string& text) {
     const std::string_view row = Trim(line);
     Require(!row.empty() && !quillot::IsSolverRow(row), "a row rejected");
-    constexpr std::string_view digitsSuffix = " digits; a row has 3 to 26";
+    const std::string_view digitsSuffix =
+        row.size() == 1 ? " digit; a row has 3 to 26" : " digits; a row has 3 to 26";
     if (text.size() > digitsSuffix.size() && text.ends_with(digitsSuffix)) {
         Require(std::all_of(row.begin(), row.end(), IsDigit), "a count of what are not digits");
         Require(Number(std::string_view(text).substr(0, text.size() - digitsSuffix.size())) ==

@@ -137,7 +137,7 @@ def main():
         expect(len(bars) == 1, f"one status bar: {[c['name'] for c in bars]}")
         panel = [c for c in controls(app) if c["name"].startswith("Подредено с") and c["showing"]]
         expect(len(panel) >= 1, "the result panel reads out the result")
-        for name in ("Нов ред", "Отначало", "Прегледайте играта"):
+        for name in ("Нов ред", "Отначало", "Преглед на играта"):
             c = [c for c in controls(app) if c["name"] == name and c["role"] == "push button"]
             expect(len(c) == 1 and c[0]["showing"], f"the result offers {name}")
     return run.status()

@@ -109,9 +109,10 @@ def candy_box(i):
 
 
 def candy_colour(shot, origin, i):
-    # A corner of the candy, away from its digit.
+    # By the candy's left edge, away from its digit and below the mark across the top of a pair
+    # that has just moved.
     x, y, _, _ = candy_box(i)
-    return shot.pixel(origin[0] + x + 3, origin[1] + y + 3)
+    return shot.pixel(origin[0] + x + 3, origin[1] + y + 10)
 
 
 def settle():

@@ -14,8 +14,9 @@ DRIVER = "/usr/bin/chromedriver"
 
 
 @contextlib.contextmanager
-def chromium(scale=1, width=1280, height=900):
-    """A headless Chromium at a device scale factor, its window width x height CSS pixels."""
+def chromium(scale=1, width=1280, height=900, screen=None):
+    """A headless Chromium at a device scale factor, its window width x height CSS pixels, on a
+    screen of screen = (width, height) pixels (the browser's own size when not given)."""
     profile = tempfile.mkdtemp(prefix="quillot-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
@@ -24,6 +25,8 @@ def chromium(scale=1, width=1280, height=900):
                  f"--force-device-scale-factor={scale}", f"--window-size={width},{height}",
                  "--lang=bg"):
         options.add_argument(flag)
+    if screen is not None:
+        options.add_argument("--screen-info={%dx%d}" % screen)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
     driver = webdriver.Chrome(service=Service(DRIVER), options=options)

@@ -168,7 +168,7 @@ class PageTest(InOneBrowser):
         self.assertFalse(p.play_enabled())
         self.assertEqual(p.d.switch_to.active_element.get_attribute("id"), "List1_0")
         self.assertEqual(p.panel(),
-                         "Подредено с 1 ход. Най-краткото решение: 1 ход. Без подсказки.")
+                         "Подредено с 1 ход. Най-краткото решение: 1 ход. Без подсказки и без готовото решение.")
         # The win shows: its headline in large bold type, and buttons a finger can hit.
         weight, large, normal = p.d.execute_script(
             "const h = getComputedStyle(document.getElementById('ResultHeadline'));"
@@ -207,15 +207,16 @@ class PageTest(InOneBrowser):
         p.type_row("1010101010")
         wait_for(p.d, "shown.solverReady")
         p.keys("h")
-        self.assertEqual(p.line(), "Подсказка: преместете избраната двойка наляво. "
+        self.assertEqual(p.line(), "Подсказка: изпратете избраната двойка в левия край. "
                                    "След този ход до подреждане: 5 хода.")
         p.el("Command1_0").click()
         p.chord(Keys.CONTROL, "g")
         self.assertTrue(p.el("Review").is_displayed())
         self.assertEqual(p.el("ReviewSummary").text,
-                         "Най-краткото решение: 6 хода. Ходове: 1 (1 след подсказка), без грешки.")
+                         "Най-краткото решение: 6 хода. Ходове: 1. Натискания на стрелка: 1. "
+                         "Подсказки: 1. Натискания след подсказка: 1. Без грешки.")
         options = p.d.find_elements(By.CSS_SELECTOR, "#ReviewList [role=option]")
-        self.assertEqual([o.text for o in options][0], "0. начало: 6")
+        self.assertEqual([o.text for o in options][0], "0. начало, до подреждане: 6")
         self.assertEqual(len(options), 2)
         p.el("ReviewClose").click()
         self.assertFalse(p.el("Review").is_displayed())
@@ -254,6 +255,35 @@ class PageTest(InOneBrowser):
             self.assertTrue(p.el("RowDialog").is_displayed())
             p.el("RowCancel").click()
         self.assertEqual(p.candies(), before)
+
+    # A lone UTF-16 surrogate is a character of its own: never joined with the '0' after it
+    # into another character, whether typed or pasted across the reader's pieces.
+    def test_unpaired_surrogates_are_named_alone(self):
+        p = self.page
+        # The texts as JavaScript writes them: the driver carries no lone surrogate.
+        cases = [("0\\ud8000101010101", "Знакът „\ufffd“ на позиция 2 не е 0 или 1.", 1),
+                 ("01\\udc000101010101", "Знакът „\ufffd“ на позиция 3 не е 0 или 1.", 2),
+                 ("0\\ud835\\udfd90101010101", "Знакът „\U0001d7d9“ на позиция 2 не е 0 или 1.", 1)]
+        for text, message, start in cases:
+            p.chord(Keys.CONTROL, "e")
+            p.d.execute_script("""
+                const box = document.getElementById('RowText');
+                box.value = '%s';
+                document.getElementById('RowForm').requestSubmit();""" % text)
+            wait_for(p.d, "document.getElementById('RowMessage').textContent !== ''")
+            self.assertEqual(p.message(), message, ascii(text))
+            self.assertEqual(p.d.execute_script(
+                "return document.getElementById('RowText').selectionStart"), start, ascii(text))
+            p.el("RowCancel").click()
+        # A pair split by the reader's pieces, in a paste too long for the box.
+        p.chord(Keys.CONTROL, "e")
+        p.d.execute_script("""
+            const data = new DataTransfer();
+            data.setData('text/plain', '0'.repeat((1 << 20) - 1) + '\\ud835\\udfd9' + '0');
+            document.getElementById('RowText').dispatchEvent(
+                new ClipboardEvent('paste', { clipboardData: data, cancelable: true }));""")
+        wait_for(p.d, "document.getElementById('RowMessage').textContent !== ''", 60)
+        self.assertIn("„\U0001d7d9“", p.message())
 
     def test_fifty_megabyte_paste_is_refused_and_the_page_answers(self):
         p = self.page
