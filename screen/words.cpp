@@ -161,6 +161,10 @@ std::string Zoomed(int percent) {
     return Join({"Мащаб ", Number(percent), " %."});
 }
 
+std::string_view TurnThePhone() {
+    return "Завъртете телефона хоризонтално: така бонбоните са по-големи и се докосват лесно.";
+}
+
 std::string Copied(std::string_view row) {
     return Join({"Редът ", row, " е копиран."});
 }
