@@ -370,7 +370,7 @@ std::string ReviewRowCaption(const GameReview& review, int step) {
         Join({" (до подреждане: ", Moves(review.distances[static_cast<std::size_t>(step)]), ")"});
     if (step == 0) return "Редът в началото" + distance + ":";
     return Join({"Редът след действие ", Number(step), distance,
-                 review.MarkedPair(step) ? "; отбелязана е двойката, преместена от готовото решение:"
+                 review.MarkedPair(step) ? "; отбелязана е преместената двойка:"
                                          : ":"});
 }
 

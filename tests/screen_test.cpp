@@ -677,7 +677,10 @@ TEST(Words, ReviewRowsAndSummary) {
               "2. бонбони 6 и 7 в левия край, до подреждане: 2 → 4, грешка (+2), първа грешка");
     EXPECT_EQ(words::ReviewStep(review, 3), "3. натискане на стрелка без двойка: нищо не се премести");
     EXPECT_EQ(words::ReviewStep(review, 7), "");
-    EXPECT_EQ(words::ReviewRowCaption(review, 1), "Редът след действие 1 (до подреждане: 2 хода):");
+    EXPECT_EQ(words::ReviewRowCaption(review, 1),
+              "Редът след действие 1 (до подреждане: 2 хода); отбелязана е преместената двойка:");
+    // A press that moved no pair marks none.
+    EXPECT_EQ(words::ReviewRowCaption(review, 3), "Редът след действие 3 (до подреждане: 4 хода):");
     EXPECT_EQ(words::ChartDescription(review, 3),
               "До подреждане след всяко действие, от началото: 3, 2, 4 и още 4 стойности до "
               "действие 6; най-голямото е 4, последното 4. Най-краткото решение: 3 хода. Грешки: 2, "
@@ -734,9 +737,8 @@ TEST(Words, ReviewOfAGameWonWithHelp) {
     EXPECT_EQ(words::ReviewStep(review, 3).substr(0, 3), "3. ");
     EXPECT_TRUE(words::ReviewStep(review, 3).ends_with(": 7 → 6, стъпка от готовото решение"));
     EXPECT_EQ(words::ReviewRowCaption(review, 3),
-              "Редът след действие 3 (до подреждане: 6 хода); отбелязана е двойката, "
-              "преместена от готовото решение:");
-    EXPECT_EQ(words::ReviewRowCaption(review, 2), "Редът след действие 2 (до подреждане: 7 хода):");
+              "Редът след действие 3 (до подреждане: 6 хода); отбелязана е преместената двойка:");
+    EXPECT_EQ(words::ReviewRowCaption(review, 0), "Редът в началото (до подреждане: 9 хода):");
 }
 
 TEST(Words, StatisticsSetGamesWonBySolutionStepsApart) {
