@@ -187,6 +187,22 @@ def main():
         print(f"click to repaint: candy {median_ms(d, click, 300, 'Label1_3'):.3f} ms, "
               f"arrow {median_ms(d, click, 300, 'Command1_1'):.3f} ms (medians of 300)")
 
+        # A resize: the refit measures the viewport and the bars, takes the fit's zoom and lays
+        # the page out again, the layout flushed; forced to redraw everything each time.
+        refit = ("shown.layoutKey = ''; const t = performance.now(); refit();"
+                 "document.body.offsetHeight; return performance.now() - t;")
+        times = []
+        for i in range(100):
+            width, height = ((1366, 768), (1024, 768))[i % 2]
+            d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                              {"width": width, "height": height, "deviceScaleFactor": 1,
+                               "mobile": False})
+            times.append(d.execute_script(refit))
+        d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        times.sort()
+        print(f"refit after a resize: median {statistics.median(times):.2f} ms, "
+              f"90th percentile {times[89]:.2f} ms, max {times[-1]:.2f} ms (of 100)")
+
         rows = ["10101010101010101010101010", "11010010110100101101001011",
                 "01101100100111010001101011", "00100111011010110001011101",
                 "11100010110101000110111000"]

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How long the window takes from a click on a candy or a play button to the end of the
-// repaint that the click causes, on the offscreen platform.
+// How long the window takes from a click on a candy or a play button, or from a resize that
+// refits the game, to the end of the repaint that it causes, on the offscreen platform.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/window_bench [-median 9]
 #include <QLabel>
 #include <QListWidget>
@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "quillot.h"
@@ -58,6 +59,7 @@ class WindowBench : public QObject {
     void candyClick();
     void clickToRepaint_data();
     void clickToRepaint();
+    void refitToRepaint();
 };
 
 // A click on a candy, alternating between two, so that every click repaints two candies.
@@ -122,6 +124,32 @@ void WindowBench::clickToRepaint() {
     }
     QVERIFY(counter.paints >= Rounds);
     QVERIFY(bench.window.Game().PlayEnabled());
+    ReportMedian(nanoseconds);
+}
+
+// A window dragged to another size: the game refits to it, zoom, places, fonts and pictures,
+// and is painted. Two sizes in turn, each resize measured to the end of its repaint.
+void WindowBench::refitToRepaint() {
+    Bench bench;
+    constexpr int Rounds = 100;
+    const std::array sizes{QSize(1400, 900), QSize(1100, 760)};
+    std::vector<qint64> nanoseconds;
+    nanoseconds.reserve(Rounds);
+    PaintCounter counter;
+    bench.Candy(20)->installEventFilter(&counter);
+    QElapsedTimer timer;
+    int zoom = bench.window.Zoom();
+    for (int round = 0; round < Rounds; ++round) {
+        timer.start();
+        bench.window.resize(sizes[static_cast<std::size_t>(round % 2)]);
+        // The platform's resize, the refit, and its second round once the bars have their
+        // new size, each after the one before.
+        for (int pass = 0; pass < 4; ++pass) FinishRepaint();
+        nanoseconds.push_back(timer.nsecsElapsed());
+        QVERIFY(bench.window.Zoom() != zoom);
+        zoom = bench.window.Zoom();
+    }
+    QVERIFY(counter.paints >= Rounds);
     ReportMedian(nanoseconds);
 }
 

@@ -57,7 +57,9 @@ std::string GameReview::RowAt(int step) const {
 
 std::optional<int> GameReview::MarkedPair(int step) const {
     const GameAction* action = ActionAt(step);
-    if (action == nullptr || action->help != HelpKind::Step || !action->press.moved) return {};
+    const bool moves = action != nullptr &&
+                       (action->kind == ActionKind::Press || action->kind == ActionKind::Redo);
+    if (!moves || !action->press.moved) return {};
     return action->press.move.direction == Direction::Left ? 0 : action->row.Size() - 2;
 }
 

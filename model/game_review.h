@@ -67,8 +67,8 @@ struct GameReview {
     bool TakenBack(int step) const;
     // The row after a step, as digits; empty outside the review.
     std::string RowAt(int step) const;
-    // Where a solution step's pair landed: the left one of the two candies it moved; empty
-    // for every other step.
+    // Where the pair a press or a redo moved landed, as the game marks it: the left one of the
+    // two candies; empty for a step that moved no pair.
     std::optional<int> MarkedPair(int step) const;
 };
 

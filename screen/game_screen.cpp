@@ -284,29 +284,79 @@ void GameScreen::PickAtCursor() {
 }
 
 bool GameScreen::ZoomFits(int percent) const {
-    // The window grows with the zoom as a whole, bars and frame included.
-    const geometry::Size wanted = geometry::Scaled(room_.frame, percent * 100 / zoom_);
-    return percent == 100 || (wanted.width <= room_.available.width &&
-                              wanted.height <= room_.available.height);
+    return percent == 100 || percent == fit_.zoom || fit::Fits(room_, fit_.layout, percent);
+}
+
+void GameScreen::SetRoom(const fit::Room& room) {
+    room_ = room;
+    fit_ = fit::FitRoom(room);
+    if (filling_) {
+        zoom_ = fit_.zoom;
+    } else {
+        // A zoom chosen above 100% follows a room that shrinks below it.
+        zoom_ = std::min(zoom_, std::max(100, fit_.zoom));
+    }
+}
+
+void GameScreen::Fill(bool on) {
+    fillForFullScreen_ = false;
+    if (on == filling_) return;
+    filling_ = on;
+    if (on) {
+        zoomBefore_ = zoom_;
+        zoom_ = fit_.zoom;
+    } else {
+        zoom_ = zoomBefore_;
+    }
+}
+
+void GameScreen::SetFullScreen(bool on) {
+    if (on == fullScreen_) return;
+    fullScreen_ = on;
+    // Leaving full screen ends only the filling that entering it began.
+    if (on && !filling_) {
+        Fill(true);
+        fillForFullScreen_ = true;
+    } else if (!on && fillForFullScreen_) {
+        Fill(false);
+    }
+    if (!on) fillForFullScreen_ = false;
+}
+
+geometry::Rect GameScreen::PlaceRect(const geometry::Place& place) const {
+    return geometry::PixelRect(fit::PlaceIn(place, fit_.layout), zoom_);
 }
 
 void GameScreen::SetZoom(int percent) {
-    if (std::find(geometry::ZoomSteps.begin(), geometry::ZoomSteps.end(), percent) !=
-        geometry::ZoomSteps.end()) {
+    const auto& steps = geometry::ZoomSteps;
+    if (percent == fit_.zoom || std::find(steps.begin(), steps.end(), percent) != steps.end()) {
         zoom_ = percent;
     }
 }
 
+int GameScreen::NextZoom(int direction) const {
+    // The steps that fit and the room's fit, in order; the next one past the current zoom.
+    int next = zoom_;
+    const auto consider = [&](int percent) {
+        if (!ZoomFits(percent) || (percent - zoom_) * direction <= 0) return;
+        if (next == zoom_ || (percent - next) * direction < 0) next = percent;
+    };
+    for (const int percent : geometry::ZoomSteps) consider(percent);
+    consider(fit_.zoom);
+    return next;
+}
+
+bool GameScreen::CanZoom(int direction) const {
+    return NextZoom(direction) != zoom_;
+}
+
 void GameScreen::StepZoom(int direction) {
-    const auto& steps = geometry::ZoomSteps;
-    const auto index = std::find(steps.begin(), steps.end(), zoom_) - steps.begin();
-    for (auto next = index + direction; next >= 0 && next < std::ssize(steps); next += direction) {
-        const int percent = steps[static_cast<std::size_t>(next)];
-        if (ZoomFits(percent)) {
-            SetZoom(percent);
-            Say(words::Zoomed(percent));
-            return;
-        }
+    const int next = NextZoom(direction);
+    if (next != zoom_) {
+        filling_ = false;
+        zoom_ = next;
+        Say(words::Zoomed(next));
+        return;
     }
     Say(direction > 0 ? words::ZoomTooLarge : words::ZoomSmallest);
 }
@@ -397,13 +447,22 @@ Effect GameScreen::Act(Command command, int value) {
             StepZoom(-1);
             break;
         case Command::ZoomReset:
+            filling_ = false;
             SetZoom(100);
             Say(words::Zoomed(zoom_));
             break;
         case Command::ZoomTo:
+            filling_ = false;
             SetZoom(value);
             Say(words::Zoomed(zoom_));
             break;
+        case Command::ZoomFit:
+            Fill(!filling_);
+            if (filling_) Say(words::Zoomed(zoom_));
+            break;
+        case Command::FullScreen:
+            SetFullScreen(!fullScreen_);
+            return Effect::FullScreen;
         case Command::CandyNumbers:
             numbersShown_ = !numbersShown_;
             break;
@@ -597,6 +656,10 @@ bool GameScreen::Checked(Command command, int value) const {
             return numbersShown_;
         case Command::ZoomTo:
             return value == zoom_;
+        case Command::ZoomFit:
+            return filling_;
+        case Command::FullScreen:
+            return fullScreen_;
         default:
             return false;
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "fit.h"
 #include "game_run.h"
 #include "geometry.h"
 #include "menus.h"
@@ -35,6 +36,7 @@ enum class Effect {
     OpenGameDialog,  // ask for a game's line, for OpenGame
     OpenWorksheet,   // ask for a worksheet's size, difficulty and rows, for MakeSheet
     Presentation,    // enter or leave the presentation view, as Presenting() says
+    FullScreen,      // enter or leave full screen, as FullScreen() says
 };
 
 // One candy as it is drawn.
@@ -62,13 +64,6 @@ struct PanelView {
     friend bool operator==(const PanelView&, const PanelView&) = default;
 };
 
-// The window's frame at the current zoom and the screen's room for it, in pixels: the zoom
-// steps offered are those that fit.
-struct Room {
-    geometry::Size frame;
-    geometry::Size available;
-};
-
 class GameScreen {
   public:
     // random deals the rows; without one, start-up seeds a generator from the clock.
@@ -90,7 +85,15 @@ class GameScreen {
     Effect Resume();
     // A typed row, confirmed: a new game on it, or false and nothing changed.
     bool TypeRow(std::string_view row);
-    void SetRoom(Room room) { room_ = room; }
+    // The room the game has now (fit.h): the zoom steps offered are those that fit, and while
+    // the game fills its room (Filling()) the zoom follows the room's fit.
+    void SetRoom(const fit::Room& room);
+    // Fills the room from now on, or goes back to the zoom before it filled.
+    void Fill(bool on);
+    bool Filling() const { return filling_; }
+    // Full screen as the front end has it; leaving it leaves filling too.
+    void SetFullScreen(bool on);
+    bool FullScreen() const { return fullScreen_; }
     // A game's line pasted in: true with HandedIn() its game, or false with the reason said
     // and nothing changed.
     bool OpenGame(std::string_view line);
@@ -106,6 +109,14 @@ class GameScreen {
 
     int Zoom() const { return zoom_; }
     bool ZoomFits(int percent) const;
+    // What the room's fit gives: the largest zoom, the layout (the rules text folded away on a
+    // small screen) and whether a phone held upright should be turned.
+    const fit::Fit& RoomFit() const { return fit_; }
+    fit::Layout Layout() const { return fit_.layout; }
+    // A control's rectangle at the zoom in the layout.
+    geometry::Rect PlaceRect(const geometry::Place& place) const;
+    // Whether a zoom key in that direction would change the zoom.
+    bool CanZoom(int direction) const;
     // The size the size list shows as chosen.
     int ChosenSize() const { return Game().Size(); }
     CandyView Candy(int i) const;
@@ -196,13 +207,22 @@ class GameScreen {
     void PickAtCursor();
     void StepZoom(int direction);
     void SetZoom(int percent);
+    // The zoom one step from the current one that fits, or the current one.
+    int NextZoom(int direction) const;
 
     RandomSource random_;
     FrontEnd frontEnd_ = FrontEnd::Desktop;
     GameRun run_;
     std::string line_;
     int zoom_ = 100;
-    Room room_;
+    fit::Room room_;
+    fit::Fit fit_;
+    bool filling_ = false;
+    bool fullScreen_ = false;
+    // The filling began with full screen and ends with it.
+    bool fillForFullScreen_ = false;
+    // The zoom before the game filled its room.
+    int zoomBefore_ = 100;
     int cursor_ = 0;
     bool cursorShown_ = false;
     bool judge_ = false;

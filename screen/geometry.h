@@ -48,6 +48,14 @@ inline constexpr std::array Places{
     Place{"CandyNumbers", -1, 120, 1080, 26 * 405, 120},
 };
 
+// On a small screen, with the rules text folded away: the shorter client area, the size list
+// as one line under its caption, and the button that shows the rules again, right of the title.
+inline constexpr std::array FoldedPlaces{
+    Place{"ClientArea", -1, 0, 0, 10695, 2040},
+    Place{"List1", 0, 8640, 1605, 1575, 420},
+    Place{"Unfold", -1, 9135, 30, 1440, 420},
+};
+
 // The zoom steps of the window, in percent; at 100 every control has exactly its table place.
 inline constexpr std::array ZoomSteps{100, 125, 150, 200, 250};
 

@@ -33,6 +33,12 @@ MenuItem Toggle(Command command, std::string text) {
     return item;
 }
 
+MenuItem Toggle(Command command, std::string text, std::vector<Shortcut> keys) {
+    MenuItem item = Toggle(command, std::move(text));
+    item.keys = std::move(keys);
+    return item;
+}
+
 MenuItem Separator() {
     return MenuItem{.kind = Kind::Separator};
 }
@@ -42,6 +48,8 @@ std::vector<MenuItem> ZoomEntries() {
         Entry(Command::ZoomIn, "&Увеличаване", {"Ctrl++", "Ctrl+="}),
         Entry(Command::ZoomOut, "&Намаляване", {"Ctrl+-"}),
         Entry(Command::ZoomReset, "&Обичаен размер", {"Ctrl+0"}),
+        Toggle(Command::ZoomFit, "По &екрана"),
+        Toggle(Command::FullScreen, "&Цял екран", {"F11"}),
         Separator(),
         Toggle(Command::CandyNumbers, "Номера на &бонбоните"),
         Separator(),
@@ -229,6 +237,7 @@ constexpr Named CommandNames[] = {
     {Command::ShowDistance, "ShowDistance"}, {Command::ZoomIn, "ZoomIn"},
     {Command::ZoomOut, "ZoomOut"},       {Command::ZoomReset, "ZoomReset"},
     {Command::ZoomTo, "ZoomTo"},         {Command::CandyNumbers, "CandyNumbers"},
+    {Command::ZoomFit, "ZoomFit"},       {Command::FullScreen, "FullScreen"},
     {Command::Rules, "Rules"},           {Command::SolverPage, "SolverPage"},
     {Command::About, "About"},           {Command::OpenMenu, "OpenMenu"},
     {Command::ShowCode, "ShowCode"},     {Command::CopyGame, "CopyGame"},

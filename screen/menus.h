@@ -16,7 +16,7 @@ enum class Command {
     Statistics, Quit,
     Left, Right, Undo, Redo, CursorLeft, CursorRight, PickAtCursor,
     Hint, StepForward, StepBack, Review, Judge, ShowDistance,
-    ZoomIn, ZoomOut, ZoomReset, ZoomTo, CandyNumbers,
+    ZoomIn, ZoomOut, ZoomReset, ZoomTo, ZoomFit, FullScreen, CandyNumbers,
     Rules, SolverPage, About, OpenMenu,
     ShowCode, CopyGame, OpenGame, Worksheet, Presentation,
 };

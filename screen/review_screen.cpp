@@ -92,7 +92,7 @@ std::string ReviewScreen::Caption() const {
 
 std::vector<CandyView> ReviewScreen::Strip(int zoom) const {
     const std::string row = review_.RowAt(chosen_);
-    // A solution step's pair carries the game's mark for it where it landed.
+    // The pair the step moved carries the game's mark for it where it landed.
     const std::optional<int> marked = review_.MarkedPair(chosen_);
     const int left = geometry::PixelRect(geometry::CandyPlace(0), zoom).left;
     std::vector<CandyView> candies;

@@ -161,6 +161,10 @@ std::string Zoomed(int percent) {
     return Join({"Мащаб ", Number(percent), " %."});
 }
 
+std::string_view TurnThePhone() {
+    return "Завъртете телефона хоризонтално: така бонбоните са по-големи и се докосват лесно.";
+}
+
 std::string Copied(std::string_view row) {
     return Join({"Редът ", row, " е копиран."});
 }
@@ -366,7 +370,7 @@ std::string ReviewRowCaption(const GameReview& review, int step) {
         Join({" (до подреждане: ", Moves(review.distances[static_cast<std::size_t>(step)]), ")"});
     if (step == 0) return "Редът в началото" + distance + ":";
     return Join({"Редът след действие ", Number(step), distance,
-                 review.MarkedPair(step) ? "; отбелязана е двойката, преместена от готовото решение:"
+                 review.MarkedPair(step) ? "; отбелязана е преместената двойка:"
                                          : ":"});
 }
 

@@ -92,6 +92,10 @@ inline constexpr std::string_view GameTakenBack = "Играта отпреди �
 inline constexpr std::string_view ZoomTooLarge = "По-голям мащаб не се побира на екрана.";
 inline constexpr std::string_view ZoomSmallest = "Мащабът е най-малкият.";
 std::string Zoomed(int percent);
+// The button that shows and folds away the rules text and the status fields on a small screen.
+inline constexpr std::string_view Unfold = "Правила";
+// On a phone held upright where the candies would be too small to touch.
+std::string_view TurnThePhone();
 std::string Copied(std::string_view row);
 std::string CursorAt(int index, char digit, bool picked);
 // A hint, with the distance left after its move.

@@ -154,7 +154,7 @@ TEST(Review, MarksThePressesOfHintsAndSolutionSteps) {
     }
 }
 
-TEST(Review, CountsTheHelpAndMarksTheSolutionStepsPair) {
+TEST(Review, CountsTheHelpAndMarksEveryMovedPairAsTheGameDoes) {
     const auto owner = SessionOn("10101010101010");  // 9 moves at best
     GameSession& session = *owner;
     for (int i = 0; i < 2; ++i) session.Press(session.GiveHint()->move.direction);
@@ -165,8 +165,7 @@ TEST(Review, CountsTheHelpAndMarksTheSolutionStepsPair) {
     EXPECT_EQ(review.stepped, 7);
     EXPECT_EQ(review.mistakes, 0);
     EXPECT_TRUE(review.won);
-    EXPECT_EQ(review.MarkedPair(2), std::nullopt);  // a hint's press carries no mark
-    for (int step = 3; step <= 9; ++step) {
+    for (int step = 1; step <= 9; ++step) {
         const GameAction& action = *review.ActionAt(step);
         const int landed = action.press.move.direction == Direction::Left ? 0 : 12;
         EXPECT_EQ(review.MarkedPair(step), landed) << step;

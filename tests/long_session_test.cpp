@@ -297,8 +297,8 @@ void LongSessionTest::zoomingKeepsMemoryFlat() {
         }
         return reached;
     };
-    // On this screen the second Ctrl++ finds no larger step that fits.
-    QCOMPARE(round(), (std::vector<int>{125, 125, 100, 100}));
+    // On this screen the second Ctrl++ reaches the largest zoom that fits, between the steps.
+    QCOMPARE(round(), (std::vector<int>{125, 147, 125, 100}));
     for (int i = 1; i < ZoomWarmUpRounds; ++i) round();
     const Figure start;
     for (int i = 0; i < ZoomRounds; ++i) round();

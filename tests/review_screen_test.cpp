@@ -178,7 +178,7 @@ TEST(ReviewScreen, StripShowsTheRowAsTheGameDoes) {
         EXPECT_EQ(size.width, 26 * width);
         EXPECT_EQ(size.height, numbers[0].top + numbers[0].height);
     }
-    EXPECT_NE(review.Caption().find("отбелязана е двойката"), std::string::npos);
+    EXPECT_NE(review.Caption().find("отбелязана е преместената двойка"), std::string::npos);
     ASSERT_TRUE(review.Choose(0));
     for (const CandyView& candy : review.Strip(100)) EXPECT_FALSE(candy.lastMoved || candy.picked);
 }

@@ -326,7 +326,8 @@ void ReviewTest::choosingAStepShowsItsRow() {
                  QString::fromStdString(history[static_cast<std::size_t>(step)].row));
     }
     QCOMPARE(caption->text(),
-             QStringLiteral("Редът след действие 6 (до подреждане: 4 хода):"));
+             QStringLiteral("Редът след действие 6 (до подреждане: 4 хода); отбелязана е "
+                            "преместената двойка:"));
 
     // A click on the chart chooses the step under it, in the list as well.
     QTest::mouseClick(chart, Qt::LeftButton, {}, chart->PointOf(4, 0).toPoint() + QPoint(1, -20));
@@ -470,7 +471,7 @@ void ReviewTest::aSolutionStepMarksItsPair() {
     QCOMPARE(marks(), QStringLiteral("^^........"));
     QVERIFY(Find<QLabel>(*review_, QStringLiteral("ReviewRowCaption"))
                 ->text()
-                .contains(QStringLiteral("отбелязана е двойката, преместена от готовото решение")));
+                .contains(QStringLiteral("отбелязана е преместената двойка")));
     review_->ChooseStep(0);
     QCOMPARE(marks(), QStringLiteral(".........."));
 }
@@ -532,7 +533,9 @@ void ReviewTest::aFinishedGameOnScreen() {
     QCOMPARE(shot.size(), review_->size() * review_->devicePixelRatio());
     // The strip shows the chosen step's row in the game's faces, at this scale too.
     const auto* candy = Find<CandyLabel>(*review_, QStringLiteral("ReviewCandy_0"));
-    const QPoint corner = candy->mapTo(review_, QPoint(3, 3)) * review_->devicePixelRatio();
+    // Below the top edge, where the mark of a moved pair may lie.
+    const QPoint corner =
+        candy->mapTo(review_, QPoint(3, candy->height() - 3)) * review_->devicePixelRatio();
     QCOMPARE(shot.pixelColor(corner), Face(candy->text().front().toLatin1()));
     SaveShot(shot, QStringLiteral("review"));
     review_->SetZoom(200);

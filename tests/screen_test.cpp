@@ -213,7 +213,7 @@ TEST(Screen, RectanglesFollowTheZoomStep) {
     GameScreen& screen = started.screen;
     EXPECT_EQ(screen.Candy(0).rect, (geometry::Rect{8, 32, 27, 40}));
     EXPECT_EQ(screen.Candy(9).rect, (geometry::Rect{251, 32, 27, 40}));
-    screen.SetRoom({.frame = {713, 420}, .available = {1920, 1080}});
+    screen.SetRoom({.space = {1920, 1080}, .bars = {0, 67}});
     EXPECT_TRUE(screen.ZoomFits(250));
     screen.Run(Command::ZoomTo, 150);
     EXPECT_EQ(screen.Zoom(), 150);
@@ -224,13 +224,17 @@ TEST(Screen, RectanglesFollowTheZoomStep) {
               (geometry::Rect{0, 0, 1783, 883}));
     EXPECT_EQ(geometry::Scaled(geometry::ArrowSizes[0], 250), (geometry::Size{183, 75}));
     EXPECT_TRUE(screen.Checked(Command::ZoomTo, 150));
-    // A frame of 1070 x 630 at 150% is 1783 x 1050 at 250%, too tall for 1366 x 768.
-    screen.SetRoom({.frame = {1070, 630}, .available = {1366, 768}});
+    // A frame of 1070 x 630 at 150% is 1783 x 1050 at 250%, too tall for 1366 x 768; the
+    // largest zoom that fits is 183%, the last step up.
+    screen.SetRoom({.space = {1366, 768}, .bars = {0, 100}, .barsZoom = 150});
     EXPECT_FALSE(screen.Shown(Command::ZoomTo, 250));
     EXPECT_TRUE(screen.Shown(Command::ZoomTo, 100));
     screen.Run(Command::ZoomIn);
-    EXPECT_EQ(screen.Zoom(), 150);
+    EXPECT_EQ(screen.Zoom(), 183);
+    screen.Run(Command::ZoomIn);
+    EXPECT_EQ(screen.Zoom(), 183);
     EXPECT_EQ(screen.Line(), "По-голям мащаб не се побира на екрана.");
+    screen.Run(Command::ZoomTo, 150);
     screen.Run(Command::ZoomOut);
     EXPECT_EQ(screen.Zoom(), 125);
     EXPECT_EQ(screen.Line(), "Мащаб 125 %.");
@@ -373,8 +377,8 @@ TEST(Menus, EachMenuHoldsOneKindOfCommand) {
                                            C::CursorRight, C::PickAtCursor}));
     EXPECT_EQ(held["CoachMenu"], (std::set{C::Hint, C::StepForward, C::StepBack, C::Review,
                                            C::Judge, C::ShowDistance}));
-    EXPECT_EQ(held["ZoomMenu"], (std::set{C::ZoomIn, C::ZoomOut, C::ZoomReset, C::CandyNumbers,
-                                          C::ZoomTo}));
+    EXPECT_EQ(held["ZoomMenu"], (std::set{C::ZoomIn, C::ZoomOut, C::ZoomReset, C::ZoomFit,
+                                          C::FullScreen, C::CandyNumbers, C::ZoomTo}));
     EXPECT_EQ(held["LessonMenu"], (std::set{C::ShowCode, C::CopyGame, C::OpenGame, C::Worksheet,
                                             C::Presentation}));
     EXPECT_EQ(held["HelpMenu"], (std::set{C::Rules, C::SolverPage, C::About}));
@@ -741,7 +745,10 @@ TEST(Words, ReviewRowsAndSummary) {
               "2. бонбони 6 и 7 в левия край, до подреждане: 2 → 4, грешка (+2), първа грешка");
     EXPECT_EQ(words::ReviewStep(review, 3), "3. натискане на стрелка без двойка: нищо не се премести");
     EXPECT_EQ(words::ReviewStep(review, 7), "");
-    EXPECT_EQ(words::ReviewRowCaption(review, 1), "Редът след действие 1 (до подреждане: 2 хода):");
+    EXPECT_EQ(words::ReviewRowCaption(review, 1),
+              "Редът след действие 1 (до подреждане: 2 хода); отбелязана е преместената двойка:");
+    // A press that moved no pair marks none.
+    EXPECT_EQ(words::ReviewRowCaption(review, 3), "Редът след действие 3 (до подреждане: 4 хода):");
     EXPECT_EQ(words::ChartDescription(review, 3),
               "До подреждане след всяко действие, от началото: 3, 2, 4 и още 4 стойности до "
               "действие 6; най-голямото е 4, последното 4. Най-краткото решение: 3 хода. Грешки: 2, "
@@ -798,9 +805,8 @@ TEST(Words, ReviewOfAGameWonWithHelp) {
     EXPECT_EQ(words::ReviewStep(review, 3).substr(0, 3), "3. ");
     EXPECT_TRUE(words::ReviewStep(review, 3).ends_with(": 7 → 6, стъпка от готовото решение"));
     EXPECT_EQ(words::ReviewRowCaption(review, 3),
-              "Редът след действие 3 (до подреждане: 6 хода); отбелязана е двойката, "
-              "преместена от готовото решение:");
-    EXPECT_EQ(words::ReviewRowCaption(review, 2), "Редът след действие 2 (до подреждане: 7 хода):");
+              "Редът след действие 3 (до подреждане: 6 хода); отбелязана е преместената двойка:");
+    EXPECT_EQ(words::ReviewRowCaption(review, 0), "Редът в началото (до подреждане: 9 хода):");
 }
 
 TEST(Words, StatisticsSetGamesWonBySolutionStepsApart) {
@@ -1087,7 +1093,7 @@ TEST(Screen, PressesWithoutAPairAreNoMoves) {
 TEST(Screen, TheZoomLineFollowsEveryZoomCommand) {
     Started started(Row);
     GameScreen& screen = started.screen;
-    screen.SetRoom({.frame = {713, 420}, .available = {1366, 768}});
+    screen.SetRoom({.space = {1366, 768}, .bars = {0, 67}});
     struct Step {
         Command command;
         int value;
@@ -1102,14 +1108,16 @@ TEST(Screen, TheZoomLineFollowsEveryZoomCommand) {
         {Command::ZoomTo, 100, 100, "Мащаб 100 %."},
         {Command::ZoomOut, 0, 100, "Мащабът е най-малкият."},
         {Command::ZoomTo, 150, 150, "Мащаб 150 %."},
-        {Command::ZoomIn, 0, 150, "По-голям мащаб не се побира на екрана."},
-        {Command::ZoomTo, 130, 150, "Мащаб 150 %."},  // not a step: the zoom stays
+        {Command::ZoomIn, 0, 182, "Мащаб 182 %."},  // the largest that fits
+        {Command::ZoomIn, 0, 182, "По-голям мащаб не се побира на екрана."},
+        {Command::ZoomTo, 130, 182, "Мащаб 182 %."},  // not a step: the zoom stays
     };
     for (const Step& step : steps) {
         screen.Run(step.command, step.value);
         // The front end measures its frame again at the zoom it shows.
-        screen.SetRoom({.frame = geometry::Scaled({713, 420}, screen.Zoom()),
-                        .available = {1366, 768}});
+        screen.SetRoom({.space = {1366, 768},
+                        .bars = {0, (67 * screen.Zoom() + 50) / 100},
+                        .barsZoom = screen.Zoom()});
         EXPECT_EQ(screen.Zoom(), step.zoom) << step.line;
         EXPECT_EQ(screen.Line(), step.line);
         EXPECT_EQ(screen.Panel().text, step.line);

@@ -254,7 +254,8 @@ void WindowTest::layoutFitsTheFixedClientArea() {
              QRect(0, resultBar->geometry().bottom() + 1, 713, statusBar->height()));
     QCOMPARE(window.size(),
              QSize(713, menuBar->height() + 353 + resultBar->height() + statusBar->height()));
-    QCOMPARE(window.minimumSize(), window.maximumSize());
+    // Its own size is also its least: larger, maximised or full screen, the game refits.
+    QCOMPARE(window.minimumSize(), window.size());
 
     QList<const QWidget*> controls;
     for (const QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

@@ -70,13 +70,27 @@ function makeCandy(index) {
 
 function drawZoom(view) {
   const client = byId("ClientArea");
-  place(client, [0, 0, view.places.ClientArea[2], view.places.ClientArea[3]]);
+  // Folded on a small screen, the rules text and the status fields show only when asked for.
+  const folded = view.folded && !unfolded;
+  const area = view.folded && unfolded ? view.places.FullArea : view.places.ClientArea;
+  place(client, [0, 0, area[2], area[3]]);
   client.style.position = "relative";
   client.style.left = client.style.top = "0";
   for (const [name, rect] of Object.entries(view.places)) {
     const element = byId(name);
     if (element && name !== "ClientArea" && name !== "Label1_0") place(element, rect);
   }
+  byId("Text1").hidden = folded;
+  byId("StatusBar").hidden = folded;
+  const unfold = byId("Unfold");
+  unfold.hidden = !view.folded;
+  setAttr(unfold, "aria-expanded", String(unfolded));
+  // Folded, the size list is one line that opens as a list of its own.
+  const list = byId("List1_0");
+  const lines = view.folded ? "1" : "12";
+  if (list.getAttribute("size") !== lines) list.setAttribute("size", lines);
+  const hint = byId("TurnHint");
+  hint.hidden = !view.turn;
   document.body.style.fontSize = view.windowPoints + "pt";
   byId("Candies").style.fontSize = view.candyPoints + "pt";
   const scale = view.zoom / 100;
@@ -84,16 +98,22 @@ function drawZoom(view) {
     svg.style.width = svg.getAttribute("width") * scale + "px";
     svg.style.height = svg.getAttribute("height") * scale + "px";
   }
-  const width = view.places.ClientArea[2] + "px";
-  for (const id of ["MenuBar", "ResultBar", "StatusBar"]) byId(id).style.width = width;
+  const width = area[2] + "px";
+  for (const id of ["MenuBar", "ResultBar", "StatusBar", "TurnHint"]) byId(id).style.width = width;
   byId("ResultBar").style.boxSizing = byId("StatusBar").style.boxSizing = "border-box";
   // The panel keeps the height of two lines, so the page never changes size at a win.
   byId("ResultPanel").style.minHeight = `calc(2lh + 8px)`;
 }
 
+// What drawZoom draws from: the zoom, the layout and whether the folded rules are shown.
+function layoutKey(view) {
+  return `${view.zoom}:${view.folded}:${view.turn}:${unfolded}`;
+}
+
 function draw() {
   const view = JSON.parse(game.view());
-  if (shown.zoom !== view.zoom) drawZoom(view);
+  if (shown.layoutKey !== layoutKey(view)) drawZoom(view);
+  view.layoutKey = layoutKey(view);
   const candies = byId("Candies");
   while (candies.children.length < view.candies.length) {
     candies.append(makeCandy(candies.children.length));
@@ -213,10 +233,82 @@ function press(index) {
   act(() => game.clickButton(index));
 }
 
+// ---- Fitting the viewport -------------------------------------------------------------------
+
+let unfolded = false;  // on a small screen: the rules text and the status fields shown
+let baseRatio = 1;  // the device's pixel ratio at load; another one means the browser zoomed
+
+// Tells the screen the viewport and the bars around the client area, as tall as drawn now.
 function measureRoom() {
-  const frame = byId("Quillot").getBoundingClientRect();
-  game.setRoom(Math.round(frame.width), Math.round(frame.height), window.innerWidth,
-               window.innerHeight);
+  const whole = byId("Quillot").getBoundingClientRect().height;
+  let bars = whole - byId("ClientArea").getBoundingClientRect().height;
+  if (shown.folded && unfolded) bars -= byId("StatusBar").getBoundingClientRect().height;
+  const root = document.documentElement;
+  game.setRoom(root.clientWidth, root.clientHeight, Math.ceil(bars), shown.zoom || 100);
+}
+
+// Fits the game to the viewport again: the bars are measured at the zoom drawn, so a second
+// round takes them at the new one.
+function refit() {
+  for (let round = 0; round < 4; round++) {
+    const before = shown.layoutKey;
+    measureRoom();
+    draw();
+    if (shown.layoutKey === before) return;
+  }
+}
+
+function browserZoomed() {
+  return Math.abs(window.devicePixelRatio - baseRatio) > 0.001 ||
+         (window.visualViewport !== undefined && window.visualViewport !== null &&
+          window.visualViewport.scale > 1.001);
+}
+
+// The zoom keys are the page's while it can step; at its largest or smallest, and whenever the
+// browser itself has zoomed, they are the browser's.
+function zoomKeyIsTheBrowsers(name) {
+  const steps = {"Ctrl++": "canZoomIn", "Ctrl+=": "canZoomIn", "Ctrl+-": "canZoomOut", "Ctrl+0": null};
+  if (!(name in steps)) return false;
+  if (browserZoomed()) return true;
+  if (steps[name] === null) return false;
+  // The room as the page stands now: the bars measured at the zoom on show.
+  measureRoom();
+  draw();
+  return !shown[steps[name]];
+}
+
+function setUpFitting() {
+  baseRatio = window.devicePixelRatio || 1;
+  window.addEventListener("resize", refit);
+  window.addEventListener("orientationchange", refit);
+  document.addEventListener("fullscreenchange", () => {
+    game.setFullScreen(document.fullscreenElement !== null);
+    refit();
+  });
+  const unfold = byId("Unfold");
+  unfold.textContent = words.Unfold;
+  unfold.addEventListener("click", () => {
+    unfolded = !unfolded;
+    draw();
+  });
+  setText(byId("TurnHint"), words.TurnThePhone);
+}
+
+// The screen has just entered or left full screen; the browser follows, or the screen leaves
+// again when the browser refuses.
+function toggleFullScreen() {
+  const root = document.documentElement;
+  if (document.fullscreenElement) {
+    document.exitFullscreen();
+  } else if (root.requestFullscreen) {
+    root.requestFullscreen().catch(() => {
+      game.setFullScreen(false);
+      refit();
+    });
+  } else {
+    game.setFullScreen(false);
+  }
+  refit();
 }
 
 function doEffect(effect) {
@@ -234,6 +326,7 @@ function doEffect(effect) {
     case "OpenGameDialog": return openGameDialog();
     case "OpenWorksheet": return openWorksheetDialog();
     case "Presentation": return showPresentation();
+    case "FullScreen": return toggleFullScreen();
     default: return undefined;
   }
 }
@@ -468,7 +561,7 @@ function buildMenus() {
 }
 
 function titles() {
-  return [...byId("MenuBar").children];
+  return [...byId("MenuBar").querySelectorAll(":scope > .menu-title")];
 }
 
 function visibleEntries(menu) {
@@ -647,6 +740,7 @@ function onKey(event) {
     if (!shortcut) continue;
     // In a text box with a selection, Ctrl+C copies the selection.
     if (name === "Ctrl+C" && textBoxHasSelection(target)) return;
+    if (zoomKeyIsTheBrowsers(name)) return;
     event.preventDefault();
     run(shortcut[0], shortcut[1]);
     return;
@@ -1283,8 +1377,14 @@ QuillotModule().then((module) => {
   menuData = JSON.parse(game.menus());
   build();
   game.start(seed());
-  const view = draw();
-  wantParts(view);
+  setUpFitting();
+  // The page fills its viewport from the first paint on: the bars, laid out before the first
+  // drawing at the size they have at 100%, give the first fit, and a second round checks it.
+  measureRoom();
+  game.fill(true);
+  draw();
+  refit();
+  wantParts(shown);
   byId("List1_0").focus();
   document.documentElement.dataset.ready = "true";
   // The frame after this one is the first that shows the game.

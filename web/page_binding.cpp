@@ -126,7 +126,8 @@ const char* EffectName(Effect effect) {
                                       "OpenReview",    "OpenStatistics", "OpenRules",
                                       "OpenSolverPage", "OpenAbout",     "OpenMenu",
                                       "Quit",          "ShowCode",       "CopyGame",
-                                      "OpenGameDialog", "OpenWorksheet", "Presentation"};
+                                      "OpenGameDialog", "OpenWorksheet", "Presentation",
+                                      "FullScreen"};
     return names[static_cast<std::size_t>(effect)];
 }
 // A command of the menus, a shortcut or the result panel; the answer names what is left for the
@@ -141,8 +142,20 @@ std::string Resume() {
 bool HasPlay() {
     return Screen().HasPlay();
 }
-void SetRoom(int frameWidth, int frameHeight, int availableWidth, int availableHeight) {
-    Screen().SetRoom({{frameWidth, frameHeight}, {availableWidth, availableHeight}});
+// The page's room: the viewport, and the bars around the client area (menu bar, panel, status
+// bar) as tall as they are at the zoom they were drawn at. The page can fold the rules away.
+void SetRoom(int width, int height, int barsHeight, int barsZoom) {
+    Screen().SetRoom({.space = {width, height},
+                      .bars = {0, barsHeight},
+                      .barsZoom = barsZoom,
+                      .foldable = true});
+}
+// The page fills its viewport from its first paint; full screen is the browser's to say.
+void Fill(bool on) {
+    Screen().Fill(on);
+}
+void SetFullScreen(bool on) {
+    Screen().SetFullScreen(on);
 }
 
 // What the page draws now, at the screen's zoom.
@@ -154,11 +167,19 @@ std::string View() {
     json.Begin().Field("zoom", zoom);
     json.Field("windowPoints", g::Points(g::WindowPoints, zoom));
     json.Field("candyPoints", g::Points(g::CandyPoints, zoom));
+    json.Field("folded", screen.Layout() == fit::Layout::Folded);
+    json.Field("turn", screen.RoomFit().turn);
+    json.Field("canZoomIn", screen.CanZoom(1)).Field("canZoomOut", screen.CanZoom(-1));
     json.Key("places").Begin();
     for (const g::Place& place : g::Places) {
         json.Key(g::ObjectName(place.name, place.index));
-        Write(json, g::PixelRect(place, zoom));
+        Write(json, screen.PlaceRect(place));
     }
+    json.Key("Unfold");
+    Write(json, g::PixelRect(g::FoldedPlaces.back(), zoom));
+    // The whole client area, as the rules text unfolded on a small screen needs it.
+    json.Key("FullArea");
+    Write(json, g::PixelRect(g::PlaceOf("ClientArea"), zoom));
     json.End();
     json.Key("candies").BeginList();
     for (int i = 0; i < static_cast<int>(row.size()); ++i) {
@@ -430,6 +451,7 @@ std::string Words() {
     json.Field("RightArrow", words::RightArrow).Field("UndoButton", words::UndoButton);
     json.Field("RulesBox", words::RulesBox).Field("MenuBar", words::MenuBar);
     json.Field("Result", words::Result).Field("Close", words::Close);
+    json.Field("Unfold", words::Unfold).Field("TurnThePhone", words::TurnThePhone());
     json.Field("Cancel", words::Cancel).Field("DistanceFieldName", words::DistanceFieldName);
     json.Field("ReviewTitle", words::ReviewTitle);
     json.Field("ReviewRow", words::ReviewRow).Field("ReviewList", words::ReviewList);
@@ -588,6 +610,8 @@ EMSCRIPTEN_BINDINGS(quillot) {
     function("run", &web::Run);
     function("setRoom", &web::SetRoom);
     function("hasPlay", &web::HasPlay);
+    function("fill", &web::Fill);
+    function("setFullScreen", &web::SetFullScreen);
     function("view", &web::View);
     function("presentation", &web::Presentation);
     function("menus", &web::Menus);

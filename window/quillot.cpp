@@ -11,8 +11,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 
 #include <algorithm>
+#include <utility>
 
 #include "application.h"
 #include "candy_label.h"
@@ -89,13 +91,16 @@ Quillot::Quillot(quillot::RandomSource random, QWidget* parent)
     connect(result_, &quillot::ResultPanel::Chosen, this,
             [this](quillot::Command command) { Run(command); });
     status_ = new quillot::StatusFields(this);
+    // The window's edges resize it; a grip would take room from the status bar at one zoom
+    // and not give it back at the next.
+    statusBar()->setSizeGripEnabled(false);
     help_ = new quillot::HelpWindows(this);
     // The read-only text boxes keep their own copy of a selection; every other shortcut of the
     // window works while they have the focus.
     text1_->installEventFilter(this);
     text2_->installEventFilter(this);
-    // The window takes the size of the client area and of its bars, and keeps it.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The window takes the size of the client area and of its bars; larger, the game refits.
+    client_->installEventFilter(this);
     ShowScreen();
     Form_Load();
     list1_->setFocus(Qt::OtherFocusReason);
@@ -214,8 +219,71 @@ void Quillot::CentreOnScreen() {
 }
 
 void Quillot::MeasureRoom() {
-    screen_.SetRoom({quillot::FromQSize(frameGeometry().size()),
-                     quillot::FromQSize(screen()->availableGeometry().size())});
+    quillot::fit::Room room;
+    room.barsZoom = zoom_->Percent();
+    if (zoom_->Stretched()) {
+        room.space = quillot::FromQSize(size());
+        room.bars = {0, height() - client_->height()};
+    } else {
+        layout()->activate();
+        room.space = quillot::FromQSize(screen()->availableGeometry().size());
+        room.bars = {0, minimumHeight() - zoom_->AreaSize().height()};
+        if (frameGeometry().size() != size()) {
+            room.fixed = quillot::FromQSize(frameGeometry().size() - size());
+        }
+    }
+    screen_.SetRoom(room);
+}
+
+void Quillot::Refit() {
+    if (refitting_ || !isVisible()) return;
+    // Larger than the game: maximised, full screen or dragged so. A client area smaller than
+    // the game only waits for the window to grow to its new zoom.
+    const QSize area = zoom_->AreaSize();
+    const bool larger = client_->width() > area.width() || client_->height() > area.height();
+    if (!isMaximized() && !isFullScreen() && !zoom_->Stretched() && !larger) return;
+    refitting_ = true;
+    if (!zoom_->Stretched()) {
+        zoom_->SetStretched(true);
+        screen_.Fill(true);
+    }
+    MeasureRoom();
+    ShowScreen();
+    zoom_->Centre(label1_);
+    refitting_ = false;
+}
+
+void Quillot::TakeOwnSize() {
+    // The bars measure their new fonts first; the window then shrinks to them as well.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    layout()->activate();
+    resize(minimumSize());
+}
+
+void Quillot::LeaveStretch() {
+    if (!zoom_->Stretched()) return;
+    refitting_ = true;
+    zoom_->SetStretched(false);
+    screen_.Fill(false);
+    ShowScreen();
+    zoom_->Centre(label1_);
+    TakeOwnSize();
+    refitting_ = false;
+    MeasureRoom();
+    menus_->Show(screen_);
+}
+
+void Quillot::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    screen_.SetFullScreen(isFullScreen());
+    if (isMaximized() || isFullScreen()) {
+        screen_.Fill(true);
+        Refit();
+    } else {
+        LeaveStretch();
+    }
+    menus_->Show(screen_);
 }
 
 bool Quillot::event(QEvent* event) {
@@ -226,10 +294,21 @@ bool Quillot::event(QEvent* event) {
         framed_ = true;
         CentreOnScreen();
     }
+    // On another screen the room is another: a zoom too large for it comes down, and the menu
+    // offers what fits there.
+    if (event->type() == QEvent::ScreenChangeInternal && isVisible() && !refitting_) {
+        if (zoom_->Stretched()) {
+            Refit();
+        } else {
+            MeasureRoom();
+            ShowScreen();
+        }
+    }
     return handled;
 }
 
 bool Quillot::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) Refit();
     if ((watched == text1_ || watched == text2_) && event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (menus_->IsCopy(*key) && TextBoxHasSelection(watched)) {
@@ -342,6 +421,13 @@ void Quillot::Do(quillot::Effect effect) {
         case Effect::Presentation:
             ShowPresentation();
             return;
+        case Effect::FullScreen:
+            if (screen_.FullScreen()) {
+                showFullScreen();
+            } else {
+                showNormal();
+            }
+            return;
     }
 }
 
@@ -396,6 +482,8 @@ void Quillot::ShowScreen() {
     auto* review =
         findChild<quillot::ReviewWindow*>(QStringLiteral("Review"), Qt::FindDirectChildrenOnly);
     if (zoom_->Percent() != screen_.Zoom()) {
+        // The sizes this passes through on the way are not the player's resizes.
+        const bool refitting = std::exchange(refitting_, true);
         zoom_->Apply(screen_.Zoom(), label1_);
         quillot::SetStyleZoom(screen_.Zoom());
         // In the style's measures at the zoom.
@@ -404,7 +492,11 @@ void Quillot::ShowScreen() {
         menus_->SetFont(font());
         help_->SetZoom(screen_.Zoom());
         if (review != nullptr) review->SetZoom(screen_.Zoom());
-        if (isVisible()) CentreOnScreen();
+        if (isVisible() && !zoom_->Stretched()) {
+            TakeOwnSize();
+            CentreOnScreen();
+        }
+        refitting_ = refitting;
     }
     ShowRowLength();
     for (std::size_t i = 0; i < label1_.size(); ++i) {

@@ -71,6 +71,7 @@ class Quillot final : public QMainWindow {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void BuildClientArea();
@@ -85,8 +86,16 @@ class Quillot final : public QMainWindow {
     void OpenWorksheet();
     // Enters or leaves the presentation view as the screen says.
     void ShowPresentation();
-    // Tells the screen the frame's size and the screen's room, which the zoom steps need.
+    // Tells the screen its room: the screen less the frame for a window at its own size, the
+    // window's inside when it is maximised, full screen or dragged larger; with the bars.
     void MeasureRoom();
+    // Maximised, full screen or dragged to another size, the game fills the window's inside at
+    // the fit's zoom, centred; called on every change of the client area's size.
+    void Refit();
+    // Back to the window at its own size and the zoom it had, once neither maximised nor full.
+    void LeaveStretch();
+    // The size of the client area at the zoom and of the bars, as the window's own.
+    void TakeOwnSize();
 
     // Draws what the screen says: candies (created or destroyed to match the row), the count
     // box, the play buttons, the menus, the status bar, the result panel and the zoom.
@@ -99,6 +108,7 @@ class Quillot final : public QMainWindow {
     void CentreOnScreen();
     // The window manager's frame is known only once the window is shown.
     bool framed_ = false;
+    bool refitting_ = false;
 
     quillot::GameScreen screen_;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -37,6 +38,15 @@ class WindowZoom {
     void SetArrows(std::array<QPushButton*, 2> arrows);
     // Puts the window, every control kept and the candies at a zoom step.
     void Apply(int percent, const std::vector<CandyLabel*>& candies);
+    // Stretched, the client area takes whatever size its window gives it (maximised, full
+    // screen or dragged larger) and the game stands centred in it, the window's face around;
+    // else it has the game's own size at the zoom.
+    void SetStretched(bool stretched);
+    bool Stretched() const { return stretched_; }
+    // Centres the game in the client area again after the area changed size.
+    void Centre(const std::vector<CandyLabel*>& candies);
+    // The client area's size at the current zoom, as the table gives it.
+    QSize AreaSize() const;
 
   private:
     struct Placed {
@@ -44,6 +54,10 @@ class WindowZoom {
         geometry::Place place;
     };
     using ArrowIcons = std::array<QIcon, 2>;
+
+    QRect At(const geometry::Place& place) const;
+    // The client area's size limits: the game's size, or any size when stretched.
+    void Bound();
 
     // The arrows' pictures at a zoom step and the screen's pixel ratio, made the first time
     // they are asked for and the same icons from then on.
@@ -54,6 +68,8 @@ class WindowZoom {
     std::vector<Placed> placed_;
     std::array<QPushButton*, 2> arrows_{};
     int percent_ = 100;
+    bool stretched_ = false;
+    QPoint origin_;  // where the game's top-left corner stands in the client area
     // Every step's arrows, by step and pixel ratio (100% serves every ratio). A step comes back
     // to the icons it had, and so to their renderings in Qt's pixmap cache: a new icon per step
     // would leave the old ones' renderings there until the cache is full.

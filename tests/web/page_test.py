@@ -100,6 +100,12 @@ class Page:
     def message(self):
         return self.el("RowMessage").text
 
+    def at_100(self):
+        """The page at 100%, as the desktop's window opens: Ctrl+0 stops it filling the
+        viewport."""
+        self.chord(Keys.CONTROL, "0")
+        wait_for(self.d, "document.getElementById('ClientArea').offsetWidth === 713")
+
     def play_enabled(self):
         return all(self.el(f"Command1_{i}").is_enabled() for i in range(3))
 
@@ -136,7 +142,9 @@ PRESS = """
       code: arguments[1], altKey: arguments[2], ctrlKey: arguments[3], bubbles: true,
       cancelable: true }));"""
 
-class PageTest(unittest.TestCase):
+class InOneBrowser(unittest.TestCase):
+    """Tests that share one browser for the whole class."""
+
     @classmethod
     def setUpClass(cls):
         cls.browser = ENGINES[ENGINE]()
@@ -146,8 +154,12 @@ class PageTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.browser.__exit__(None, None, None)
 
+
+class PageTest(InOneBrowser):
+
     def setUp(self):
         open_page(self.page.d, PAGE, seed=7)
+        self.page.at_100()
 
     def test_start_up_as_the_window(self):
         p = self.page
@@ -508,6 +520,7 @@ class PageTest(unittest.TestCase):
             with (chromium(scale) if ENGINE == "chromium" else ENGINES[ENGINE]()) as driver:
                 p = Page(driver)
                 open_page(driver, PAGE, seed=7)
+                p.at_100()
                 p.type_row("0101010101")
                 p.click_candy(0)
                 wait_for(driver, "!document.querySelector('#Label1_0 .pick').hidden")
@@ -590,6 +603,182 @@ class DifferentialTest(unittest.TestCase):
                 modifier, key = KEYS[value]
                 p.chord(modifier, key) if modifier else p.keys(key)
             self.assertEqual(self.shown(p), native[step], (seed, step, action, value, size))
+
+# The rooms the page is seen in: projectors, laptops and monitors with a mouse, tablets and
+# phones by touch; and the least screen that must never scroll.
+ROOMS = [
+    ("projector_1024x768", 1024, 768, None), ("projector_1280x800", 1280, 800, None),
+    ("laptop_1366x768", 1366, 768, None), ("monitor_1920x1080", 1920, 1080, None),
+    ("monitor_2560x1600", 2560, 1600, None), ("least_713x353", 713, 353, None),
+    ("tablet_1024x768", 1024, 768, "tablet"), ("tablet_768x1024", 768, 1024, "tablet"),
+    ("phone_844x390", 844, 390, "phone"), ("phone_390x844", 390, 844, "phone"),
+]
+
+MEASURE = """
+const box = (e) => { const b = e.getBoundingClientRect(); return [b.x, b.y, b.width, b.height]; };
+const all = (selector) => [...document.querySelectorAll(selector)].filter(e => e.offsetParent !== null);
+const root = document.documentElement;
+return {
+  zoom: shown.zoom, folded: shown.folded, turn: shown.turn,
+  viewport: [root.clientWidth, root.clientHeight], scroll: [root.scrollWidth, root.scrollHeight],
+  whole: box(document.getElementById('Quillot')),
+  targets: all('.candy, button.play, #MenuBar > .menu-title, #Unfold, #List1_0')
+      .map(e => [e.id || e.textContent, ...box(e).slice(2)]),
+  options: document.getElementById('List1_0').size > 1
+      ? [...document.querySelectorAll('#List1_0 option')].slice(0, 3).map(o => box(o)[3]) : [],
+  plays: all('button.play').map(e => box(e)[3]),
+  titles: all('#MenuBar > .menu-title').map(e => box(e)[3]),
+  hint: !document.getElementById('TurnHint').hidden,
+  numbers: parseFloat(getComputedStyle(document.querySelector('#CandyNumbers > span')).fontSize),
+  panel: parseFloat(getComputedStyle(document.getElementById('ResultText')).fontSize),
+};
+"""
+
+
+def emulate(driver, width, height, kind, angle=None):
+    """The viewport of a device: width x height CSS pixels, a touch screen for a tablet or a
+    phone (a phone's page as on a mobile browser)."""
+    touch = kind is not None
+    metrics = {"width": width, "height": height, "deviceScaleFactor": 1,
+               "mobile": kind == "phone"}
+    if angle is not None:
+        metrics["screenOrientation"] = {
+            "type": "portraitPrimary" if angle == 0 else "landscapePrimary", "angle": angle}
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                           {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
+
+
+class FitTest(InOneBrowser):
+    """The page fills the viewport it is opened in, as large as fits and without scrolling, with
+    targets a finger can hit, and refits on a resize and a rotation."""
+
+    @classmethod
+    def setUpClass(cls):
+        if ENGINE != "chromium":
+            raise unittest.SkipTest("the rooms are set by Chromium's own screen and window sizes")
+        super().setUpClass()
+
+    def measure(self):
+        return self.page.d.execute_script(MEASURE)
+
+    def check_fits(self, name, m):
+        (vw, vh), (sw, sh) = m["viewport"], m["scroll"]
+        x, y, w, h = m["whole"]
+        self.assertTrue(sw <= vw and sh <= vh, f"scrolls: {sw}x{sh} in {vw}x{vh}")
+        self.assertTrue(x >= 0 and y >= 0 and x + w <= vw + 0.5 and y + h <= vh + 0.5,
+                        f"the game {m['whole']} outside {vw}x{vh}")
+        self.assertTrue(w >= 0.85 * vw or h >= 0.85 * vh, f"{w:.0f}x{h:.0f} of {vw}x{vh}")
+
+    def test_every_room(self):
+        p = self.page
+        for name, width, height, kind in ROOMS:
+            with self.subTest(name):
+                emulate(p.d, width, height, kind)
+                open_page(p.d, PAGE, seed=7)
+                m = self.measure()
+                self.check_fits(name, m)
+                # A phone upright is asked to turn where the candies would be too small.
+                self.assertEqual(m["hint"], m["turn"])
+                self.assertEqual(m["turn"], name == "phone_390x844")
+                self.assertEqual(m["folded"], name in ("phone_844x390", "phone_390x844",
+                                                       "least_713x353"))
+                if not m["turn"]:
+                    for target, w, h in m["targets"]:
+                        self.assertTrue(w >= 24 and h >= 24, f"{target}: {w:.1f}x{h:.1f}")
+                    for h in m["options"]:
+                        self.assertGreaterEqual(h, 24, "a size entry")
+                if kind is not None:
+                    self.assertTrue(all(h >= 44 for h in m["titles"]), m["titles"])
+                if name == "tablet_1024x768":
+                    self.assertTrue(all(h >= 44 for h in m["plays"]), m["plays"])
+                if name.startswith("projector_1024"):
+                    # Readable from the back of the room.
+                    self.assertGreaterEqual(m["numbers"], 12)
+                    self.assertGreaterEqual(m["panel"], 16)
+                # The menus' rows, opened.
+                p.d.execute_script("document.querySelector('#MenuBar > .menu-title').click()")
+                rows = p.d.execute_script(
+                    "return [...document.querySelectorAll('.menu [role^=menuitem]')]"
+                    ".filter(e => e.offsetParent !== null).map(e => e.getBoundingClientRect().height)")
+                self.assertTrue(rows)
+                self.assertTrue(all(h >= (44 if kind else 24) for h in rows), rows)
+                p.keys(Keys.ESCAPE)
+        emulate(p.d, 1280, 900, None)
+
+    def test_resize_and_rotation_refit(self):
+        p = self.page
+        emulate(p.d, 1366, 768, None)
+        open_page(p.d, PAGE, seed=7)
+        laptop = self.measure()
+        emulate(p.d, 1920, 1080, None)
+        wait_for(p.d, f"shown.zoom > {laptop['zoom']}")
+        self.check_fits("monitor", self.measure())
+        # A window made smaller takes the zoom down with it.
+        emulate(p.d, 1024, 768, None)
+        wait_for(p.d, f"shown.zoom < {laptop['zoom']}")
+        self.check_fits("projector", self.measure())
+        # A phone turned: upright the page folds and asks to turn it back; on its side the
+        # candies are large again.
+        emulate(p.d, 844, 390, "phone", angle=90)
+        wait_for(p.d, "shown.folded && !shown.turn")
+        self.check_fits("landscape", self.measure())
+        emulate(p.d, 390, 844, "phone", angle=0)
+        wait_for(p.d, "shown.turn")
+        self.check_fits("portrait", self.measure())
+        emulate(p.d, 844, 390, "phone", angle=90)
+        wait_for(p.d, "!shown.turn")
+        self.assertFalse(self.measure()["hint"])
+        # The rules fold away behind a button, and come back from it.
+        p.el("Unfold").click()
+        self.assertTrue(p.el("Text1").is_displayed())
+        self.assertEqual(p.el("Unfold").get_attribute("aria-expanded"), "true")
+        p.el("Unfold").click()
+        self.assertFalse(p.el("Text1").is_displayed())
+        emulate(p.d, 1280, 900, None)
+
+    def test_full_screen_fills_the_screen_and_comes_back(self):
+        p = self.page
+        # The browser's own window, whose screen full screen then fills.
+        p.d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        open_page(p.d, PAGE, seed=7)
+        before = self.measure()["zoom"]
+        p.keys(Keys.F11)
+        wait_for(p.d, "document.fullscreenElement !== null")
+        wait_for(p.d, "shown.zoom !== %d" % before)
+        self.check_fits("full screen", self.measure())
+        p.keys(Keys.F11)
+        wait_for(p.d, "document.fullscreenElement === null")
+        wait_for(p.d, "shown.zoom === %d" % before)
+        # The menu's entry, found by its key, is no longer checked.
+        self.assertFalse(p.d.execute_script("""
+            const all = (items) => items.flatMap((i) => [i, ...all(i.items || [])]);
+            const entry = all(menuData.menus.flatMap((m) => m.items))
+                .find((i) => (i.keys || []).includes("F11"));
+            return shown.states.some(([c, v, e, checked]) => c === entry.command && checked);"""))
+        emulate(p.d, 1280, 900, None)
+
+    def test_zoom_keys_step_up_to_the_fit_then_are_the_browsers(self):
+        p = self.page
+        emulate(p.d, 1366, 768, None)
+        open_page(p.d, PAGE, seed=7)
+        fit = self.measure()["zoom"]
+        p.chord(Keys.CONTROL, "0")
+        wait_for(p.d, "shown.zoom === 100")
+        zooms = []
+        for _ in range(4):
+            p.chord(Keys.CONTROL, "=")
+            zooms.append(p.d.execute_script("return shown.zoom"))
+        # 100 -> 125 -> the fit, and then the key is left to the browser: the page says no
+        # refusal. The bars, measured at the zoom on show and rounded up, may leave the fit a
+        # percent below the one the page opened at.
+        self.assertEqual(zooms[0], 125)
+        self.assertEqual(zooms, sorted(zooms))
+        self.assertEqual(zooms[-1], zooms[-2])
+        self.assertLessEqual(abs(zooms[-1] - fit), 1)
+        self.assertNotEqual(p.line(), "По-голям мащаб не се побира на екрана.")
+        self.assertTrue(p.d.execute_script("return !shown.canZoomIn"))
+        emulate(p.d, 1280, 900, None)
 
 
 def play_mistakes_and_help(p):
@@ -708,6 +897,7 @@ class ReviewDifferentialTest(unittest.TestCase):
 
     def play(self, p, seed, chance):
         open_page(p.d, PAGE, seed=seed)
+        p.at_100()  # the window's review opens at its zoom
         wait_for(p.d, "shown.solverReady", 60)
         # Restarts, redos, hints and solution steps among the clicks; no new row.
         actions = random_actions(chance, 40, [6, 13, 17, 18], candies=0.5)
