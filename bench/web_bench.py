@@ -10,9 +10,12 @@
     made first), for random rows and the alternating row, the worst case;
   - a row of each difficulty asked for right after 26 candies were dealt, until it is dealt;
   - opening the review of a 1,000-press game;
+  - the longest main-thread task while 26 candies are dealt and pressed at once, ten times;
+  - one tab's memory: the renderer's resident set and the JavaScript heap (Performance.getMetrics)
+    fresh, right after a 26-candy game is won and once its workers have ended;
   - the file's size.
 
-    bench/web_bench.py [PAGE]     (default build/web/quillot.html)
+    bench/web_bench.py [PAGE] [--only tasks,memory]     (default build/web/quillot.html)
 """
 import os
 import re
@@ -22,7 +25,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from browser import chromium, open_page, wait_for  # noqa: E402
+from browser import DEAL_AND_PRESS, WATCH_TASKS, chromium, open_page, wait_for  # noqa: E402
 
 PAINTED = ("return performance.getEntriesByName(arguments[0]).length ? "
            "performance.getEntriesByName(arguments[0])[0].startTime : null")
@@ -57,8 +60,112 @@ def median_ms(driver, script, runs, *args):
     return statistics.median(times)
 
 
+def longest_tasks(d, page):
+    """The longest task of each of ten fresh pages, each dealt 26 candies and pressed at once."""
+    longest = []
+    for seed in range(10):
+        open_page(d, page, seed=100 + seed)
+        d.execute_script(WATCH_TASKS)
+        d.execute_script(DEAL_AND_PRESS)
+        wait_for(d, "shown.row.length === 26 && shown.moves !== 'Ходове: 0'", 60)
+        time.sleep(0.3)  # the observer reports a task once it has ended
+        longest.append(max(d.execute_script("return window.longTasks") or [0]))
+    return longest
+
+
+def descendants(pid):
+    """The processes under pid, by their parent links in /proc."""
+    parents = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as f:
+                    parents[int(entry)] = int(f.read().rsplit(")", 1)[1].split()[1])
+            except OSError:
+                pass
+    found, todo = [], [pid]
+    while todo:
+        p = todo.pop()
+        children = [c for c, parent in parents.items() if parent == p]
+        found += children
+        todo += children
+    return found
+
+
+def rss_mib(pid):
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            return next(int(l.split()[1]) for l in f if l.startswith("VmRSS:")) / 1024
+    except (OSError, StopIteration):
+        return 0
+
+
+def renderers(d):
+    found = []
+    for pid in descendants(d.service.process.pid):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                if b"--type=renderer" in f.read():
+                    found.append(pid)
+        except OSError:
+            pass
+    return found
+
+
+def tab_renderer(d):
+    """The renderer of the tab on show (its workers run in it as threads): the one that grows
+    when the tab fills 192 MiB, which it gives back at once."""
+    before = {pid: rss_mib(pid) for pid in renderers(d)}
+    d.execute_script("window.probe = new Uint8Array(192 << 20).fill(1)")
+    grown = max(before, key=lambda pid: rss_mib(pid) - before[pid])
+    d.execute_script("window.probe = null")
+    d.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
+    time.sleep(0.5)
+    return grown
+
+
+def heap_mib(d):
+    metrics = {m["name"]: m["value"] for m in d.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
+    return metrics["JSHeapTotalSize"] / 2**20
+
+
+def tab_memory(d, page):
+    """One tab's memory fresh, right after a won 26-candy game and once its workers are idle."""
+    d.execute_cdp_cmd("Performance.enable", {})
+    open_page(d, page, seed=21)
+    time.sleep(2)
+    tab = tab_renderer(d)
+    renderer_mib = lambda _: rss_mib(tab)  # noqa: E731
+    time.sleep(2)
+    fresh = renderer_mib(d), heap_mib(d)
+    d.execute_script("act(() => game.chooseSize(26))")
+    wait_for(d, "shown.solverReady", 60)
+    d.execute_script("for (let i = 0; i < 60 && !shown.panel.won; i++) run(18);")
+    wait_for(d, "shown.panel.won", 60)
+    won = renderer_mib(d), heap_mib(d)
+    time.sleep(15)  # every part of the size made, and the workers left to end
+    d.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
+    later = renderer_mib(d), heap_mib(d)
+    return fresh, won, later
+
+
 def main():
-    page = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/web/quillot.html")
+    args = [a for a in sys.argv[1:] if not a.startswith("--only")]
+    only = next((a.split("=", 1)[1] for a in sys.argv[1:] if a.startswith("--only=")), None)
+    page = os.path.abspath(args[0] if args else "build/web/quillot.html")
+    if only:
+        with chromium() as d:
+            if "tasks" in only:
+                longest = longest_tasks(d, page)
+                print("longest main-thread task, 26 candies dealt and pressed at once: "
+                      + ", ".join(f"{t:.0f}" for t in longest) + f" ms (worst {max(longest):.0f})")
+        with chromium() as d:
+            if "memory" in only:
+                (f_rss, f_heap), (w_rss, w_heap), (l_rss, l_heap) = tab_memory(d, page)
+                print(f"one tab: fresh {f_rss:.0f} MiB (heap {f_heap:.1f}), after a 26-candy game "
+                      f"{w_rss:.0f} MiB (heap {w_heap:.1f}), 15 s later {l_rss:.0f} MiB (heap "
+                      f"{l_heap:.1f}); growth {l_rss - f_rss:+.0f} MiB")
+        return
     print(f"file size: {os.path.getsize(page)} bytes ({os.path.getsize(page) / 2**20:.2f} MiB)")
     with chromium() as d, tempfile.TemporaryDirectory() as folder:
         static = static_copy(d, page, folder)
@@ -121,10 +228,10 @@ def main():
             print(f"a {name} row of 26 asked for at its size's deal: dealt after {took:.0f} ms")
 
         open_page(d, page, seed=11)
-        d.execute_script("act(() => game.typeRow('01101100100111010001101011'));"
-                         "for (let i = 0; i < 1000; i++) { game.clickCandy(4); game.clickCandy(5);"
+        d.execute_script("act(() => game.typeRow('01101100100111010001101011'));")
+        wait_for(d, "shown.solverReady", 60)  # a press waits for the row's part
+        d.execute_script("for (let i = 0; i < 1000; i++) { game.clickCandy(4); game.clickCandy(5);"
                          " game.clickButton(i % 2); } draw();")
-        wait_for(d, "shown.solverReady", 60)
         presses = d.execute_script("return JSON.parse(game.review(false)).steps - 1")
         opened = []
         for _ in range(10):

@@ -53,10 +53,8 @@ void GameScreen::Hold() {
     held_ = running_;
 }
 
-bool GameScreen::WinWaits(std::optional<Direction> press) const {
-    if (SolverReady() || !PlayEnabled()) return false;
-    if (!press) return Game().CanRedo();
-    return Game().CanMovePair() && IsSortedRow(ApplyMove(Game().Row(), Game().PickedMove(*press)));
+bool GameScreen::RecordWaits() const {
+    return !SolverReady() && PlayEnabled();
 }
 
 bool GameScreen::SolverReady() const {
@@ -65,7 +63,8 @@ bool GameScreen::SolverReady() const {
 
 bool GameScreen::PressHeld() const {
     return held_ && (held_->command == Command::Left || held_->command == Command::Right ||
-                     held_->command == Command::Redo);
+                     held_->command == Command::Undo || held_->command == Command::Redo ||
+                     held_->command == Command::Restart);
 }
 
 Effect GameScreen::Resume() {
@@ -74,7 +73,11 @@ Effect GameScreen::Resume() {
         held_.reset();
         if (!action.button) return Run(action.command, action.value);
         running_ = action;
-        Arrow(action.command == Command::Left ? Direction::Left : Direction::Right);
+        if (action.command == Command::Undo) {
+            Undo();
+        } else {
+            Arrow(action.command == Command::Left ? Direction::Left : Direction::Right);
+        }
         running_.reset();
         return Effect::None;
     }
@@ -144,11 +147,13 @@ void GameScreen::ClickArrow(Direction direction) {
 void GameScreen::ClickUndo() {
     held_.reset();
     verdictWaits_ = false;
+    running_ = Action{Command::Undo, 0, true};
     Undo();
+    running_.reset();
 }
 
 void GameScreen::Arrow(Direction direction) {
-    if (WinWaits(direction)) {
+    if (RecordWaits()) {
         Hold();
         return;
     }
@@ -159,6 +164,10 @@ void GameScreen::Arrow(Direction direction) {
 }
 
 void GameScreen::Undo() {
+    if (RecordWaits()) {
+        Hold();
+        return;
+    }
     run_.Undo();
     Changed();
 }
@@ -171,8 +180,8 @@ void GameScreen::Press(Command command) {
         Undo();
     } else {
         Arrow(command == Command::Left ? Direction::Left : Direction::Right);
-        if (held_) return;
     }
+    if (held_) return;
     // Presses that change nothing on the screen say why.
     if (!applies) Say(undo ? words::NothingToUndo : words::PickAPair);
 }
@@ -235,7 +244,7 @@ void GameScreen::StepBack() {
 
 void GameScreen::Redo() {
     if (Session().Won()) return;
-    if (WinWaits(std::nullopt)) {
+    if (RecordWaits() && Game().CanRedo()) {
         Hold();
         return;
     }
@@ -381,6 +390,10 @@ Effect GameScreen::Act(Command command, int value) {
             Say(words::Copied(Game().Row()));
             return Effect::CopyRow;
         case Command::Restart:
+            if (RecordWaits()) {
+                Hold();
+                break;
+            }
             run_.Restart();
             Changed();
             Say(Game().CanRedo() ? words::RestartedWithRedo : words::Restarted);
@@ -391,7 +404,7 @@ Effect GameScreen::Act(Command command, int value) {
         case Command::Statistics:
             return Effect::OpenStatistics;
         case Command::Quit:
-            return Effect::Quit;
+            return frontEnd_ == FrontEnd::Desktop ? Effect::Quit : Effect::None;
         case Command::Left:
         case Command::Right:
         case Command::Undo:
@@ -586,6 +599,12 @@ PanelView GameScreen::Panel() const {
     return panel;
 }
 
+bool GameScreen::HasPlay() const {
+    const Statistics& stats = run_.Stats();
+    return Game().History().size() > 1 || !Game().RedoEntries().empty() ||
+           run_.CanTakeBackDeal() || stats.solved > 0 || stats.hints > 0 || stats.steps > 0;
+}
+
 std::vector<int> GameScreen::PartsWanted() const {
     const int n = Game().Size();
     std::vector<int> weights;
@@ -620,6 +639,8 @@ bool GameScreen::Enabled(Command command) const {
             return PlayEnabled();
         case Command::TakeBack:
             return run_.CanTakeBackDeal();
+        case Command::Quit:
+            return frontEnd_ == FrontEnd::Desktop;
         default:
             return true;
     }
@@ -645,6 +666,8 @@ bool GameScreen::Checked(Command command, int value) const {
 }
 
 bool GameScreen::Shown(Command command, int value) const {
+    // A page cannot close the tab the user opened: it offers no Quit.
+    if (command == Command::Quit) return frontEnd_ == FrontEnd::Desktop;
     return command != Command::ZoomTo || ZoomFits(value);
 }
 

@@ -135,8 +135,8 @@ class GameScreen {
     // An action waits for the solver's part for the row on show (only the web page's solver
     // ever makes one wait): it is held, or a press's verdict is, until Resume().
     bool Waiting() const { return held_.has_value() || verdictWaits_; }
-    // The action held is an arrow press or a redo that would win: a win asks for the row's
-    // distance, which waits for its part.
+    // The action held is a press, an undo, a redo or a restart: each records the row's distance
+    // before and after it, which waits for its part.
     bool PressHeld() const;
     // The line after the last action, as the status bar shows it.
     const std::string& Line() const { return line_; }
@@ -148,6 +148,10 @@ class GameScreen {
     std::optional<int> DealWaitsFor() const {
         return dealWeight_ ? std::optional<int>(dealWeight_->k) : std::nullopt;
     }
+
+    // Whether leaving now loses something: a game with moves (on show or put aside), or the
+    // run's statistics of games won, hints or solution steps. A page asks before it is left.
+    bool HasPlay() const;
 
     // The code of the row as dealt or typed in, which plays the same row anywhere.
     std::string StartCode() const;
@@ -181,9 +185,10 @@ class GameScreen {
     void Say(std::string_view line) { line_ = Filled(line, frontEnd_); }
     // Holds the action running now until the solver can answer, and says so.
     void Hold();
-    // Whether a press the way given (or a redo, without one) would win before the solver can
-    // answer for the row.
-    bool WinWaits(std::optional<Direction> press) const;
+    // Whether a press, an undo, a redo or a restart must wait for the solver to answer for the
+    // row: each records the distance after it (for the review and the verdicts), which must
+    // never be worked out on the page's thread.
+    bool RecordWaits() const;
     void Arrow(Direction direction);
     void Undo();
     void Deal(Difficulty difficulty);

@@ -15,7 +15,15 @@ namespace {
 
 using Kind = MenuItem::Kind;
 
-MenuItem Entry(Command command, std::string text, std::vector<std::string> keys = {}) {
+// A key of the desktop alone, and the page's key in the place of one a browser keeps.
+Shortcut DesktopKey(const char* name) {
+    return {name, Shortcut::On::Desktop};
+}
+Shortcut PageKey(const char* name) {
+    return {name, Shortcut::On::Page};
+}
+
+MenuItem Entry(Command command, std::string text, std::vector<Shortcut> keys = {}) {
     return MenuItem{.command = command, .text = std::move(text), .keys = std::move(keys)};
 }
 
@@ -25,7 +33,7 @@ MenuItem Toggle(Command command, std::string text) {
     return item;
 }
 
-MenuItem Toggle(Command command, std::string text, std::vector<std::string> keys) {
+MenuItem Toggle(Command command, std::string text, std::vector<Shortcut> keys) {
     MenuItem item = Toggle(command, std::move(text));
     item.keys = std::move(keys);
     return item;
@@ -58,7 +66,7 @@ std::vector<Menu> Build() {
     return {
         Menu{"GameMenu", "&Игра",
              {
-                 Entry(Command::NewRow, "&Нов ред", {"F2", "Ctrl+N"}),
+                 Entry(Command::NewRow, "&Нов ред", {"F2", DesktopKey("Ctrl+N")}),
                  MenuItem{.kind = Kind::Submenu,
                           .text = "Нов ред по &трудност",
                           .objectName = "DifficultyMenu",
@@ -69,11 +77,11 @@ std::vector<Menu> Build() {
                  Entry(Command::CopyRow, "&Копиране на реда", {"Ctrl+C"}),
                  Separator(),
                  Entry(Command::Restart, "Започване &отначало", {"Ctrl+R"}),
-                 Entry(Command::TakeBack, "Връщане на &предишната игра", {"Ctrl+Shift+N"}),
+                 Entry(Command::TakeBack, "Връщане на &предишната игра", {DesktopKey("Ctrl+Shift+N"), PageKey("Shift+F2")}),
                  Separator(),
                  Entry(Command::Statistics, "&Статистика"),
                  Separator(),
-                 Entry(Command::Quit, "&Изход", {"Ctrl+Q"}),
+                 Entry(Command::Quit, "&Изход", {DesktopKey("Ctrl+Q")}),
              }},
         Menu{"MovesMenu", "&Ходове",
              {
@@ -91,8 +99,8 @@ std::vector<Menu> Build() {
         Menu{"CoachMenu", "&Съвети",
              {
                  Entry(Command::Hint, "&Подсказка", {"H"}),
-                 Entry(Command::StepForward, "Решението: стъпка &напред", {"Ctrl+."}),
-                 Entry(Command::StepBack, "Решението: стъпка на&зад", {"Ctrl+,"}),
+                 Entry(Command::StepForward, "Решението: стъпка &напред", {DesktopKey("Ctrl+."), PageKey("Alt+.")}),
+                 Entry(Command::StepBack, "Решението: стъпка на&зад", {DesktopKey("Ctrl+,"), PageKey("Alt+,")}),
                  Entry(Command::Review, "Преглед на &играта", {"Ctrl+G"}),
                  Separator(),
                  Toggle(Command::Judge, "&Оценка на ходовете"),
@@ -146,6 +154,31 @@ std::span<const PanelButton> PanelButtons() {
         {"ResultReview", words::ReviewButton, Command::Review},
     };
     return buttons;
+}
+
+std::vector<std::string> MenuItem::KeysOn(FrontEnd frontEnd) const {
+    std::vector<std::string> names;
+    for (const Shortcut& key : keys) {
+        if (key.UsedOn(frontEnd)) names.push_back(key.name);
+    }
+    return names;
+}
+
+std::span<const LetterKey> LetterKeys() {
+    static constexpr LetterKey keys[] = {
+        {"KeyQ", 24, 'Q', "ы"}, {"KeyW", 25, 'W', "у"}, {"KeyE", 26, 'E', "е"},
+        {"KeyR", 27, 'R', "и"}, {"KeyT", 28, 'T', "ш"}, {"KeyY", 29, 'Y', "щ"},
+        {"KeyU", 30, 'U', "к"}, {"KeyI", 31, 'I', "с"}, {"KeyO", 32, 'O', "д"},
+        {"KeyP", 33, 'P', "з"}, {"BracketLeft", 34, 0, "ц"}, {"KeyA", 38, 'A', "ь"},
+        {"KeyS", 39, 'S', "я"}, {"KeyD", 40, 'D', "а"}, {"KeyF", 41, 'F', "о"},
+        {"KeyG", 42, 'G', "ж"}, {"KeyH", 43, 'H', "г"}, {"KeyJ", 44, 'J', "т"},
+        {"KeyK", 45, 'K', "н"}, {"KeyL", 46, 'L', "в"}, {"Semicolon", 47, 0, "м"},
+        {"Quote", 48, 0, "ч"}, {"KeyZ", 52, 'Z', "ю"}, {"KeyX", 53, 'X', "й"},
+        {"KeyC", 54, 'C', "ъ"}, {"KeyV", 55, 'V', "э"}, {"KeyB", 56, 'B', "ф"},
+        {"KeyN", 57, 'N', "х"}, {"KeyM", 58, 'M', "п"}, {"Comma", 59, 0, "р"},
+        {"Period", 60, 0, "л"}, {"Slash", 61, 0, "б"},
+    };
+    return keys;
 }
 
 std::string AccessLetter(std::string_view text) {
@@ -225,9 +258,8 @@ const MenuItem* AnyEntry(Command command) {
     return EntryIn(ExtraShortcuts(), command);
 }
 
-// The portable names of the keys a front end uses for the entry, the one shown first.
-const std::vector<std::string>& KeysOn(const MenuItem& item, FrontEnd) {
-    return item.keys;
+std::vector<std::string> KeysOn(const MenuItem& item, FrontEnd frontEnd) {
+    return item.KeysOn(frontEnd);
 }
 
 // The first key of a command on a front end as the keyboard names it; empty for none.

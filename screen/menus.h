@@ -21,6 +21,22 @@ enum class Command {
     ShowCode, CopyGame, OpenGame, Worksheet, Presentation,
 };
 
+// The front ends, whose keys may differ. The page leaves to the browser the keys a browser keeps
+// for itself (new window, tab, closing, tab switching, quitting, the system's emoji picker), and
+// uses others instead.
+enum class FrontEnd { Desktop, Page };
+
+// A shortcut by its portable key name ("Ctrl+Shift+N"), and the front ends that use it.
+struct Shortcut {
+    enum class On { Both, Desktop, Page };
+    std::string name;
+    On on = On::Both;
+    Shortcut(const char* key, On where = On::Both) : name(key), on(where) {}
+    bool UsedOn(FrontEnd frontEnd) const {
+        return on == On::Both || (on == On::Desktop) == (frontEnd == FrontEnd::Desktop);
+    }
+};
+
 struct MenuItem {
     enum class Kind { Entry, Separator, Submenu };
     Kind kind = Kind::Entry;
@@ -28,12 +44,15 @@ struct MenuItem {
     int value = 0;  // ZoomTo: the percent
     // The words, with '&' before the access letter; a submenu's title.
     std::string text = {};
-    // The shortcuts as portable key names ("Ctrl+Shift+N"); the first is the one shown.
-    std::vector<std::string> keys = {};
+    // The shortcuts of every front end; the first of a front end's is the one it shows.
+    std::vector<Shortcut> keys = {};
     bool checkable = false;
     // A submenu's object name and entries.
     std::string objectName = {};
     std::vector<MenuItem> items = {};
+
+    // The portable names of the keys the front end uses for the entry, the one shown first.
+    std::vector<std::string> KeysOn(FrontEnd frontEnd) const;
 };
 
 struct Menu {
@@ -59,14 +78,24 @@ struct PanelButton {
 // The result panel's buttons, in the order they stand; every front end shows these.
 std::span<const PanelButton> PanelButtons();
 
+// A letter key by its place on the keyboard, whatever layout is on: the browser's name of the
+// place (KeyboardEvent.code), the X keycode of the key there, the Latin letter the place has in
+// the Latin layout, and the Cyrillic letter it has in the standard Bulgarian layout (UTF-8, lower
+// case). Letter shortcuts are found by the Latin letter, access letters by the Cyrillic.
+struct LetterKey {
+    std::string_view code;
+    int xKeycode;
+    char latin;
+    std::string_view cyrillic;
+};
+std::span<const LetterKey> LetterKeys();
+
 // The access letter of an entry's words, lower case (Latin and Cyrillic), in UTF-8; empty
 // when it has none.
 std::string AccessLetter(std::string_view text);
 // The words without the '&' that marks the access letter.
 std::string WithoutAccess(std::string_view text);
 
-// The front ends, whose keys may differ.
-enum class FrontEnd { Desktop, Page };
 
 // The command's name in texts that name its entry or keys ("Judge"); empty for none.
 std::string_view CommandName(Command command);

@@ -96,6 +96,8 @@ class MenusTest : public QObject {
     void helpShowsRulesAndVersion();
     void quitClosesTheWindow();
     void statusBarIsQuietAtStartUp();
+    void keysByTheirPlace_data();
+    void keysByTheirPlace();
 };
 
 void MenusTest::sessions_data() {
@@ -745,6 +747,70 @@ void MenusTest::statusBarIsQuietAtStartUp() {
                 .startsWith(QStringLiteral("Щракнете два съседни бонбона")));
     QCOMPARE(CursorAt(window), -1);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("List1_0"));
+}
+
+// A key as a layout gives it: Qt's key, the character, and the key's place (its X keycode).
+struct PlacedKey {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    quint32 place;
+};
+
+void SendPlaced(QWidget* to, const PlacedKey& key) {
+    QKeyEvent event(QEvent::KeyPress, key.key, key.modifiers, key.place, 0, 0, key.text);
+    QApplication::sendEvent(to, &event);
+}
+
+void MenusTest::keysByTheirPlace_data() {
+    QTest::addColumn<QList<PlacedKey>>("keys");
+    QTest::addColumn<QString>("menu");  // the bar's menu open after the keys, if any
+    QTest::addColumn<QString>("row");   // the row after them
+    QTest::addColumn<QString>("said");  // how the line after them starts
+    const PlacedKey altR{Qt::Key_R, Qt::AltModifier, QStringLiteral("r"), 27};
+    // Shortcuts by the Latin letter at the key's place, access letters by the Bulgarian layout's.
+    QTest::newRow("H with the Bulgarian layout on asks for a hint")
+        << QList<PlacedKey>{{0x413, Qt::NoModifier, QStringLiteral("г"), 43}} << QString() << Row
+        << QStringLiteral("Подсказка");
+    QTest::newRow("H with the phonetic layout on asks for a hint")
+        << QList<PlacedKey>{{0x425, Qt::NoModifier, QStringLiteral("х"), 43}} << QString() << Row
+        << QStringLiteral("Подсказка");
+    QTest::newRow("Alt and the key of И with the Latin layout on open the game menu")
+        << QList<PlacedKey>{altR} << QStringLiteral("Игра") << Row << QString();
+    QTest::newRow("Alt and the key of С with the Latin layout on open the coach menu")
+        << QList<PlacedKey>{{Qt::Key_I, Qt::AltModifier, QStringLiteral("i"), 31}}
+        << QStringLiteral("Съвети") << Row << QString();
+    QTest::newRow("the key of Н in the open game menu deals a new row")
+        << QList<PlacedKey>{altR, {Qt::Key_K, Qt::NoModifier, QStringLiteral("k"), 45}}
+        << QString() << OneMove << QString();
+    QTest::newRow("a Latin letter of no shortcut does nothing")
+        << QList<PlacedKey>{{Qt::Key_G, Qt::NoModifier, QStringLiteral("g"), 42}} << QString()
+        << Row << QString();
+}
+
+void MenusTest::keysByTheirPlace() {
+    QFETCH(QList<PlacedKey>, keys);
+    QFETCH(QString, menu);
+    QFETCH(QString, row);
+    QFETCH(QString, said);
+    Dealer dealer(Row + OneMove);
+    Quillot window(dealer.Source());
+    Show(window);
+    if (QTest::currentTestFailed()) return;
+    for (const PlacedKey& key : keys) {
+        QWidget* popup = QApplication::activePopupWidget();
+        SendPlaced(popup != nullptr ? popup : QApplication::focusWidget(), key);
+        QCoreApplication::processEvents();
+    }
+    QAction* open = window.menuBar()->activeAction();
+    QCOMPARE(open != nullptr ? open->text().remove(QLatin1Char('&')) : QString(), menu);
+    QCOMPARE(QString::fromStdString(window.Game().Row()), row);
+    if (said.isEmpty()) {
+        QVERIFY(Said(window).isEmpty());
+    } else {
+        QVERIFY2(Said(window).startsWith(said), qPrintable(Said(window)));
+    }
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
 QTEST_MAIN(MenusTest)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -452,35 +453,101 @@ TEST(Screen, TheLastMoveMarksItsPair) {
     }
 }
 
-// How to play names every shortcut of the menus, as the keys are written on the keyboard.
-TEST(Menus, HowToPlayNamesEveryShortcut) {
-    const std::string help = RulesHelp(FrontEnd::Desktop).back();
+// Every key of a front end's menus and extra shortcuts, as portable names.
+std::vector<std::string> KeysOn(FrontEnd frontEnd) {
     std::vector<std::string> keys;
     const auto collect = [&](const std::vector<MenuItem>& items, const auto& self) -> void {
         for (const MenuItem& item : items) {
             self(item.items, self);
-            keys.insert(keys.end(), item.keys.begin(), item.keys.end());
+            const std::vector<std::string> own = item.KeysOn(frontEnd);
+            keys.insert(keys.end(), own.begin(), own.end());
         }
     };
     for (const Menu& menu : MenuBar()) collect(menu.items, collect);
     collect(ExtraShortcuts(), collect);
-    ASSERT_GT(keys.size(), 20u);
-    // Names written before a line's dash, parted by commas or slashes.
-    std::set<std::string> named;
-    std::istringstream lines(help);
-    for (std::string line; std::getline(lines, line);) {
-        const std::size_t dash = line.find(" – ");
-        if (dash == std::string::npos) continue;
-        std::string names = line.substr(0, dash);
-        for (std::size_t at; (at = names.find(" / ")) != std::string::npos;) names.replace(at, 3, ", ");
-        for (std::size_t at; (at = names.find(", ")) != std::string::npos; names.erase(0, at + 2)) {
-            named.insert(names.substr(0, at));
+    return keys;
+}
+
+// How to play names every shortcut of the front end's menus, as the keys are written on the
+// keyboard, and no key of the other front end's alone.
+TEST(Menus, HowToPlayNamesEveryShortcutOfItsFrontEnd) {
+    for (const FrontEnd frontEnd : {FrontEnd::Desktop, FrontEnd::Page}) {
+        const std::string help = RulesHelp(frontEnd).back();
+        EXPECT_EQ(help.find('{'), std::string::npos) << help;
+        const std::vector<std::string> keys = KeysOn(frontEnd);
+        ASSERT_GT(keys.size(), 20u);
+        // Names written before a dash in the lines of keys, parted by commas or slashes.
+        std::set<std::string> named;
+        std::istringstream lines(help.substr(help.find("Клавиши:")));
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t dash = line.find(" – ");
+            if (dash == std::string::npos || line.starts_with("Tab")) continue;
+            std::string names = line.substr(0, dash);
+            for (std::size_t at; (at = names.find(" / ")) != std::string::npos;) names.replace(at, 3, ", ");
+            for (std::size_t at; (at = names.find(", ")) != std::string::npos; names.erase(0, at + 2)) {
+                named.insert(names.substr(0, at));
+            }
+            named.insert(names);
         }
-        named.insert(names);
+        std::set<std::string> written;
+        for (const std::string& key : keys) written.insert(words::KeyName(key));
+        for (const std::string& key : written) EXPECT_TRUE(named.contains(key)) << key;
+        const FrontEnd other = frontEnd == FrontEnd::Page ? FrontEnd::Desktop : FrontEnd::Page;
+        for (const std::string& key : KeysOn(other)) {
+            if (!written.contains(words::KeyName(key))) {
+                EXPECT_FALSE(named.contains(words::KeyName(key))) << key;
+            }
+        }
     }
-    for (const std::string& key : keys) EXPECT_TRUE(named.contains(words::KeyName(key))) << key;
     EXPECT_EQ(words::KeyName("Ctrl+Return"), "Ctrl+Enter");
     EXPECT_EQ(words::KeyName("Alt+Left"), "Alt+Наляво");
+}
+
+// The page uses no key that a browser keeps for itself (its windows and tabs, quitting, the
+// emoji picker of Firefox on Linux): the browser acts on those before the page sees them. The
+// desktop keeps its keys.
+TEST(Menus, ThePageLeavesTheBrowsersKeysAlone) {
+    const std::set<std::string> browsers{"Ctrl+N", "Ctrl+Shift+N", "Ctrl+T", "Ctrl+Shift+T",
+                                         "Ctrl+W", "Ctrl+Shift+W", "Ctrl+Tab", "Ctrl+Shift+Tab",
+                                         "Ctrl+.", "Ctrl+Q", "Ctrl+Shift+Q", "Ctrl+Shift+P"};
+    for (const std::string& key : KeysOn(FrontEnd::Page)) EXPECT_FALSE(browsers.contains(key)) << key;
+    const std::vector<std::string> desktop = KeysOn(FrontEnd::Desktop);
+    for (const char* key : {"F2", "Ctrl+N", "Ctrl+Shift+N", "Ctrl+.", "Ctrl+,", "Ctrl+Q"}) {
+        EXPECT_NE(std::find(desktop.begin(), desktop.end(), key), desktop.end()) << key;
+    }
+    // Every command with a desktop key has one on the page too, but Quit, which the page hides.
+    for (const Menu& menu : MenuBar()) {
+        for (const MenuItem& item : menu.items) {
+            if (item.command == Command::Quit || item.KeysOn(FrontEnd::Desktop).empty()) continue;
+            EXPECT_FALSE(item.KeysOn(FrontEnd::Page).empty()) << item.text;
+        }
+    }
+    EXPECT_EQ(Tooltip(Command::StepForward, FrontEnd::Page), "Решението: стъпка напред (Alt+.)");
+    EXPECT_EQ(Tooltip(Command::StepForward), "Решението: стъпка напред (Ctrl+.)");
+}
+
+// A line naming a command without a key on the front end goes whole.
+TEST(Menus, AFrontEndsTextsNameItsOwnKeys) {
+    EXPECT_EQ(Filled("{TakeBack} – back\n{Quit} – quit\n{StepForward} – step", FrontEnd::Page),
+              "Shift+F2 – back\nAlt+. – step");
+    EXPECT_EQ(Filled("{NewRow} – new\n{Quit} – quit", FrontEnd::Desktop),
+              "F2, Ctrl+N – new\nCtrl+Q – quit");
+}
+
+// On the page there is no Quit (a page cannot close the tab the user opened), and its lines
+// name the page's keys.
+TEST(Screen, ThePageNamesItsKeysAndOffersNoQuit) {
+    Started page(std::string(Row) + Row);
+    page.screen.SetFrontEnd(FrontEnd::Page);
+    EXPECT_FALSE(page.screen.Shown(Command::Quit));
+    EXPECT_FALSE(page.screen.Enabled(Command::Quit));
+    EXPECT_EQ(page.screen.Run(Command::Quit), Effect::None);
+    for (const char* action : {"candy 4", "candy 5", "right", "new"}) Act(page.screen, action);
+    EXPECT_EQ(page.screen.Line(), "Започнат е нов ред. Предишната игра се връща с „Връщане на "
+                                  "предишната игра“ (Shift+F2).");
+    Started desktop(Row);
+    EXPECT_TRUE(desktop.screen.Shown(Command::Quit));
+    EXPECT_EQ(desktop.screen.Run(Command::Quit), Effect::Quit);
 }
 
 // The manual page quillot(6) lists every key the menus give, as how to play does.
@@ -511,8 +578,9 @@ TEST(Menus, TheManualPageNamesEveryShortcut) {
         for (const MenuItem& item : items) {
             self(item.items, self);
             // The main Enter key (Return) is named with the keypad's: "either Enter key".
-            if (!item.keys.empty()) keys.push_back(item.keys.front());
-            for (const std::string& key : item.keys) {
+            const std::vector<std::string> own = item.KeysOn(FrontEnd::Desktop);
+            if (!own.empty()) keys.push_back(own.front());
+            for (const std::string& key : own) {
                 if (key.find("Return") == std::string::npos) keys.push_back(key);
             }
         }
@@ -577,7 +645,7 @@ TEST(Menus, TheReadmeNamesEveryShortcutAndEntry) {
     const auto collect = [&](const std::vector<MenuItem>& items, const auto& self) -> void {
         for (const MenuItem& item : items) {
             self(item.items, self);
-            for (const std::string& key : item.keys) {
+            for (const std::string& key : item.KeysOn(FrontEnd::Desktop)) {
                 // The main Enter key (Return) is named with the keypad's.
                 if (key.find("Return") == std::string::npos) {
                     EXPECT_TRUE(names(key)) << key;
@@ -767,6 +835,41 @@ TEST(Words, StatisticsSetGamesWonBySolutionStepsApart) {
 }
 
 }  // namespace
+
+namespace {
+
+struct PlayCase {
+    std::string name;
+    std::vector<std::string> actions;
+    bool hasPlay;
+};
+
+void PrintTo(const PlayCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Leaving : public ::testing::TestWithParam<PlayCase> {};
+
+}  // namespace
+
+// What leaving would lose: a fresh page, picks and new rows lose nothing; a move, a game put
+// aside, a game won or a hint do.
+TEST_P(Leaving, SaysWhetherThereIsPlayToLose) {
+    Started started(std::string(OneMove) + Row + Row + Row);
+    for (const std::string& action : GetParam().actions) Act(started.screen, action);
+    EXPECT_EQ(started.screen.HasPlay(), GetParam().hasPlay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screen, Leaving,
+    ::testing::Values(PlayCase{"fresh", {}, false},
+                      PlayCase{"a_pick_and_new_rows", {"candy 0", "new", "size 12"}, false},
+                      PlayCase{"a_move", {"candy 4", "candy 5", "right"}, true},
+                      PlayCase{"a_move_undone", {"candy 4", "candy 5", "right", "undo"}, true},
+                      PlayCase{"a_game_put_aside", {"candy 4", "candy 5", "right", "new"}, true},
+                      PlayCase{"a_game_won", {"candy 0", "candy 1", "right", "new"}, true},
+                      PlayCase{"a_hint", {"hint"}, true}),
+    [](const auto& param) { return param.param.name; });
 
 namespace quillot {
 namespace {

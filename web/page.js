@@ -194,6 +194,22 @@ function drawStates(states) {
     if (checkable) setAttr(element, "aria-checked", String(checked));
     element.hidden = !visible;
   }
+  // A line parts two groups of entries shown: none stands at a menu's end or beside another.
+  for (const menu of document.querySelectorAll("#MenuBar .menu")) {
+    let before = false;
+    let line = null;
+    for (const entry of menu.children) {
+      if (entry.getAttribute("role") === "separator") {
+        entry.hidden = true;
+        if (before) line = entry;
+        before = false;
+      } else if (!entry.hidden) {
+        if (line) line.hidden = false;
+        line = null;
+        before = true;
+      }
+    }
+  }
 }
 
 // ---- Acting -----------------------------------------------------------------------------------
@@ -305,7 +321,6 @@ function doEffect(effect) {
     case "OpenSolverPage": return openText(words.SolverTitle, words.HowTheSolverWorks);
     case "OpenAbout": return openText(words.AboutTitle, words.AboutVersion + "\n\n" + words.AboutText);
     case "OpenMenu": return showMenu(0, true);
-    case "Quit": return window.close();
     case "ShowCode": return openCode();
     case "CopyGame": return copyText(game.gameText());
     case "OpenGameDialog": return openGameDialog();
@@ -366,7 +381,10 @@ function dispatch() {
     // rest of the size, for the rows to come.
     const waiting = (key) => inFlight.has(key) && !game.partReady(...key.split(":").map(Number));
     const part = wanted.find(([n, k]) => !inFlight.has(n + ":" + k) && !game.partReady(n, k));
-    if (!part) return;
+    if (!part) {
+      endIdleWorkers();
+      return;
+    }
     if (!urgent.includes(part.join(":")) && urgent.some(waiting)) return;
     let worker = workers.find((w) => !w.busy);
     if (!worker) {
@@ -376,6 +394,16 @@ function dispatch() {
     worker.busy = true;
     inFlight.add(part.join(":"));
     worker.thread.postMessage(part);
+  }
+}
+
+// A worker keeps the memory its largest part took; with nothing left to make, the idle ones end,
+// and new ones start when a row wants parts again.
+function endIdleWorkers() {
+  for (let i = workers.length - 1; i >= 0; i--) {
+    if (workers[i].busy) continue;
+    workers[i].thread.terminate();
+    workers.splice(i, 1);
   }
 }
 
@@ -615,7 +643,8 @@ function menuKey(event) {
       if (focused.closest(".menu")) focused.click(); else showMenu(openMenu, true);
       break;
     default: {
-      const letter = event.key.toLowerCase();
+      if (event.key.length !== 1) return;
+      const letter = accessLetter(event);
       const entry = entries.find((e) => e.dataset.access === letter);
       if (!entry) return;
       entry.click();
@@ -625,7 +654,14 @@ function menuKey(event) {
   event.stopPropagation();
 }
 
-// The key as the menus name it: "Ctrl+Shift+Z", "Alt+Left", "F2", "H", "Ctrl++".
+// The signs that name shortcuts, by the place of their key.
+const signAt = { Period: ".", Comma: ",", Minus: "-", Equal: "=" };
+
+// Whether a key gave a character of the Latin layout's (a Latin letter, a digit or a sign).
+const latinKey = (key) => key.length === 1 && key.charCodeAt(0) < 0x80;
+
+// The key as the menus name it: "Ctrl+Shift+Z", "Alt+Left", "F2", "H", "Ctrl++". A key that gave
+// no Latin character (the Cyrillic layout is on) is named by its place on the keyboard too.
 function keyNames(event) {
   const names = { ArrowLeft: "Left", ArrowRight: "Right", ArrowUp: "Up", ArrowDown: "Down",
                   Enter: "Enter", " ": "Space", Escape: "Esc" };
@@ -637,11 +673,23 @@ function keyNames(event) {
                           (shift && event.shiftKey ? "Shift+" : "");
   // Shift makes the symbol itself ("+" on "="), so a symbol's name leaves it out.
   const result = [mods(!symbol) + key];
-  if (/^Digit|^Key/.test(event.code) && (event.ctrlKey || event.altKey)) {
-    // Letters and digits by their place on the keyboard, whatever its layout (Cyrillic too).
+  if (event.key.length === 1 && !latinKey(event.key)) {
+    const letter = menuData.latin[event.code];
+    const other = signAt[event.code] || (/^Digit/.test(event.code) ? event.code.slice(5) : null);
+    if (letter) result.push(mods(true) + letter);
+    else if (other && (event.ctrlKey || event.altKey)) result.push(mods(true) + other);
+  } else if (/^Digit|^Key/.test(event.code) && (event.ctrlKey || event.altKey)) {
+    // Letters and digits by their place, when Ctrl or Alt changed what they give.
     result.push(mods(true) + event.code.replace(/^Digit|^Key/, ""));
   }
   return result;
+}
+
+// The access letter a key stands for: the Cyrillic letter it gives, or with the Latin layout on,
+// the one at its place in the Bulgarian layout.
+function accessLetter(event) {
+  const key = event.key.toLowerCase();
+  return latinKey(key) ? menuData.cyrillic[event.code] || key : key;
 }
 
 function textBoxHasSelection(element) {
@@ -649,22 +697,38 @@ function textBoxHasSelection(element) {
          element.selectionStart !== element.selectionEnd;
 }
 
+// The editing keys a text box keeps for itself while a window is open.
+const EditingKeys = /^Ctrl\+(Shift\+)?([ZYCXVA]|Left|Right)$/;
+
+// While a window is open over the game, the page's keys are its own: none reaches the browser
+// (Ctrl+R there would reload the page and lose the game) and none acts on the game beneath. A
+// text box keeps its typing and editing keys; Escape closes the window.
+function windowKey(event) {
+  const names = keyNames(event);
+  if (!names.some((name) => shortcuts.has(name))) return;
+  const target = event.target;
+  const box = target.matches && target.matches("input, textarea");
+  if (box && ((!event.ctrlKey && !event.altKey && event.key.length === 1) || EditingKeys.test(names[0]))) {
+    return;
+  }
+  event.preventDefault();
+}
+
 function onKey(event) {
-  if (document.querySelector("dialog[open]:modal")) return;
+  if (document.querySelector("dialog[open]")) {
+    windowKey(event);
+    return;
+  }
   if (shown.presenting && openMenu < 0 && presentationKey(event)) return;
   if (openMenu >= 0) {
     menuKey(event);
     return;
   }
   const target = event.target;
-  const inDialog = target.closest && target.closest("dialog");
-  if (inDialog) return;
   if (event.key === "Alt" || event.key === "Control" || event.key === "Shift") return;
   if (event.altKey && !event.ctrlKey && event.key.length === 1) {
-    const letter = event.key.toLowerCase();
-    const index = titles().findIndex((t) => t.dataset.access === letter ||
-                                            (event.code.startsWith("Key") &&
-                                             t.dataset.access === event.code.slice(3).toLowerCase()));
+    const letter = accessLetter(event);
+    const index = titles().findIndex((t) => t.dataset.access === letter);
     if (index >= 0) {
       showMenu(index, true);
       event.preventDefault();
@@ -727,12 +791,40 @@ function showRowMessage(message) {
   box.hidden = message === "";
 }
 
+// Opens a window over the game, modal, remembering where the focus was: closing it (by its
+// button or Escape) gives the focus back there.
+function showWindow(dialog) {
+  if (dialog.open) return;
+  dialog.focusBefore = document.activeElement;
+  dialog.showModal();
+}
+
+// The window shown at its top, with the focus on one of its controls. WebKit brings the focused
+// control into sight at its next layout, so the top is set again at the next frame.
+function focusWindow(dialog, control) {
+  control.focus({ preventScroll: true });
+  dialog.scrollTop = 0;
+  requestAnimationFrame(() => { dialog.scrollTop = 0; });
+}
+
+function setUpWindows() {
+  for (const dialog of document.querySelectorAll("dialog")) {
+    dialog.addEventListener("close", () => {
+      const back = dialog.focusBefore;
+      dialog.focusBefore = null;
+      const usable = back && back.isConnected && back !== document.body && !back.disabled &&
+                     !back.closest("[hidden]");
+      (usable ? back : byId("List1_0")).focus({ preventScroll: true });
+    });
+  }
+}
+
 function openRowDialog() {
   const dialog = byId("RowDialog");
   byId("RowText").value = "";
   showRowMessage("");
-  dialog.showModal();
-  byId("RowText").focus();
+  showWindow(dialog);
+  focusWindow(dialog, byId("RowText"));
 }
 
 function setUpRowDialog() {
@@ -787,9 +879,9 @@ let reviewHandedIn = false;
 function openReview(handedIn = false) {
   reviewHandedIn = handedIn;
   const dialog = byId("Review");
-  if (!dialog.open) dialog.show();
+  showWindow(dialog);
   drawReview();
-  byId("ReviewList").focus();
+  focusWindow(dialog, byId("ReviewList"));
 }
 
 // Reads the game again into the review, which keeps or moves the step chosen, and draws it.
@@ -964,21 +1056,21 @@ function setUpReview() {
     chooseStep(game.reviewStepAfter(ChartKeys[event.key], 0));
     event.preventDefault();
   });
-  byId("ReviewClose").addEventListener("click", () => {
-    byId("Review").close();
-    byId("List1_0").focus();
-  });
+  byId("ReviewClose").addEventListener("click", () => byId("Review").close());
 }
 
 function openText(title, text) {
   const dialog = byId("TextDialog");
   setText(byId("TextDialogTitle"), title);
   dialog.setAttribute("aria-label", title);
-  byId("TextDialogText").value = text;
-  byId("TextDialogText").setAttribute("aria-label", title);
-  if (!dialog.open) dialog.show();
-  byId("TextDialogText").scrollTop = 0;
-  byId("TextDialogClose").focus();
+  const box = byId("TextDialogText");
+  box.value = text;
+  box.setAttribute("aria-label", title);
+  showWindow(dialog);
+  focusWindow(dialog, byId("TextDialogClose"));
+  // From its first line: some engines keep a box's new text scrolled to its end.
+  box.setSelectionRange(0, 0);
+  box.scrollTop = 0;
 }
 
 // ---- A lesson: the row's code, a game handed in, the worksheet, the presentation ----------------
@@ -987,8 +1079,8 @@ function openCode() {
   const dialog = byId("CodeWindow");
   setText(byId("CodeText"), shown.startCode);
   byId("CodeText").setAttribute("aria-label", words.CodeCaption + ": " + shown.startCode);
-  if (!dialog.open) dialog.show();
-  byId("CodeClose").focus();
+  showWindow(dialog);
+  focusWindow(dialog, byId("CodeClose"));
 }
 
 function showLineMessage(message) {
@@ -1000,8 +1092,8 @@ function showLineMessage(message) {
 function openGameDialog() {
   byId("GameLineBox").value = "";
   showLineMessage("");
-  byId("OpenGameDialog").showModal();
-  byId("GameLineBox").focus();
+  showWindow(byId("OpenGameDialog"));
+  focusWindow(byId("OpenGameDialog"), byId("GameLineBox"));
 }
 
 // Opens the pasted line's review, or says what is wrong with it; waits for the solver's part.
@@ -1023,8 +1115,8 @@ function openGameLine() {
 function openWorksheetDialog() {
   byId("WorksheetSize").value = String(shown.size);
   showSheetMessage("");
-  byId("WorksheetDialog").showModal();
-  byId("WorksheetSize").focus();
+  showWindow(byId("WorksheetDialog"));
+  focusWindow(byId("WorksheetDialog"), byId("WorksheetSize"));
 }
 
 function showSheetMessage(message) {
@@ -1254,11 +1346,15 @@ function build() {
   setUpReview();
   setUpLesson();
   setText(byId("TextDialogClose"), words.Close);
-  byId("TextDialogClose").addEventListener("click", () => {
-    byId("TextDialog").close();
-    list.focus();
-  });
+  byId("TextDialogClose").addEventListener("click", () => byId("TextDialog").close());
+  setUpWindows();
   document.addEventListener("keydown", onKey);
+  // Leaving or reloading asks first while there is play to lose; a fresh page goes at once.
+  window.addEventListener("beforeunload", (event) => {
+    if (!game.hasPlay()) return;
+    event.preventDefault();
+    event.returnValue = "";
+  });
 }
 
 function seed() {

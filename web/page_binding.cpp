@@ -71,7 +71,7 @@ void WriteItems(JsonWriter& json, const std::vector<MenuItem>& items) {
         json.Field("checkable", item.checkable).Field("objectName", item.objectName);
         json.Field("access", AccessLetter(item.text)).Field("plain", WithoutAccess(item.text));
         json.Key("keys").BeginList();
-        for (const std::string& key : item.keys) json.Value(key);
+        for (const std::string& key : item.KeysOn(FrontEnd::Page)) json.Value(key);
         json.EndList();
         json.Key("items");
         WriteItems(json, item.items);
@@ -138,6 +138,9 @@ std::string Run(int command, int value) {
 // After a solver's part arrived: the action held for it, run now.
 std::string Resume() {
     return EffectName(Screen().Resume());
+}
+bool HasPlay() {
+    return Screen().HasPlay();
 }
 // The page's room: the viewport, and the bars around the client area (menu bar, panel, status
 // bar) as tall as they are at the zoom they were drawn at. The page can fold the rules away.
@@ -272,7 +275,14 @@ std::string Menus() {
     }
     json.EndList().Key("extra");
     WriteItems(json, ExtraShortcuts());
-    json.End();
+    // The letter keys by place: the Latin letter and the Cyrillic one of each.
+    json.Key("latin").Begin();
+    for (const LetterKey& key : LetterKeys()) {
+        if (key.latin != 0) json.Field(key.code, std::string(1, key.latin));
+    }
+    json.End().Key("cyrillic").Begin();
+    for (const LetterKey& key : LetterKeys()) json.Field(key.code, key.cyrillic);
+    json.End().End();
     return json.Text();
 }
 
@@ -599,6 +609,7 @@ EMSCRIPTEN_BINDINGS(quillot) {
     function("clickButton", &web::ClickButton);
     function("run", &web::Run);
     function("setRoom", &web::SetRoom);
+    function("hasPlay", &web::HasPlay);
     function("fill", &web::Fill);
     function("setFullScreen", &web::SetFullScreen);
     function("view", &web::View);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game window's menu bar, made from the screen's menus: one action per entry, with its
-// words, access letter and shortcuts, on the window so that the shortcuts work everywhere.
+// words, access letter and shortcuts, on the window so that the shortcuts work everywhere. Letter
+// shortcuts and access letters work by the key's place in any layout: H with the Cyrillic
+// layout on, Alt+the key of "И" with the Latin one.
 #pragma once
 
 #include <QObject>
@@ -35,6 +37,9 @@ class GameMenus final : public QObject {
     // Opens the first menu, as F10 does on most desktops.
     void OpenFirst();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   signals:
     void Chosen(quillot::Command command, int value);
     // A menu is about to open: the screen's states may need the window's room.
@@ -49,6 +54,9 @@ class GameMenus final : public QObject {
 
     void AddItems(QMenu* menu, const std::vector<MenuItem>& items);
     QAction* AddEntry(QMenu* menu, const MenuItem& item);
+    // A key that matched nothing, by its place: the shortcut whose Latin letter is there, the
+    // bar's menu or the open menu's entry whose access letter is there. True when it acted.
+    bool ByPlace(QObject* watched, const QKeyEvent& key);
 
     QMainWindow* window_;
     std::vector<Bound> bound_;

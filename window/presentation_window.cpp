@@ -85,7 +85,7 @@ void PresentationWindow::Show(const GameScreen& screen) {
 void PresentationWindow::keyPressEvent(QKeyEvent* event) {
     const QKeySequence pressed(event->keyCombination());
     for (const MenuItem& item : PresentationKeys()) {
-        for (const std::string& key : item.keys) {
+        for (const std::string& key : item.KeysOn(FrontEnd::Desktop)) {
             if (QKeySequence::fromString(QString::fromStdString(key), QKeySequence::PortableText) ==
                 pressed) {
                 emit Chosen(item.command);

@@ -1,11 +1,14 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The browser page in headless Chromium, opened from file://: the desktop's E2E table played on
-it by real clicks and keys, its faces in screenshots at 100% and 200%, and seeded games played
-through the page and through the screen layer natively (screen_replay), compared step by step.
+"""The browser page in one engine (Chromium, Firefox or WebKitGTK), opened from file://: the
+desktop's E2E table played on it by real clicks and keys, its windows, keys and leaving, its
+faces in screenshots (at 100% and, in Chromium, 200%), its main thread during a fresh 26-candy
+row's first press (Chromium, which reports long tasks), and seeded games played through the page
+and through the screen layer natively (screen_replay), compared step by step.
 
-    page_test.py PAGE SCREEN_REPLAY
+    page_test.py PAGE SCREEN_REPLAY [chromium|firefox|webkit]
 """
+import contextlib
 import io
 import json
 import os
@@ -17,13 +20,14 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import chromium, open_page, wait_for  # noqa: E402
+from browser import DEAL_AND_PRESS, ENGINES, WATCH_TASKS, chromium, open_page, wait_for  # noqa: E402,E501
 
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 PAGE = REPLAY = None
+ENGINE = "chromium"
 
 DARK, LIGHT, PICKED = (100, 60, 0), (240, 210, 160), (80, 0, 0)
 WINDOW, TITLE, UNDO = (192, 192, 255), (255, 192, 128), (255, 0, 0)
@@ -34,6 +38,10 @@ class Page:
 
     def __init__(self, driver):
         self.d = driver
+
+    def actions(self):
+        """A chain of real input: Selenium's, or the BiDi driver's of the same calls."""
+        return self.d.actions() if hasattr(self.d, "actions") else ActionChains(self.d)
 
     def el(self, id_):
         return self.d.find_element(By.ID, id_)
@@ -57,16 +65,25 @@ class Page:
         return f"{headline} {text}" if headline else text
 
     def keys(self, *keys):
-        ActionChains(self.d).send_keys(*keys).perform()
+        self.actions().send_keys(*keys).perform()
 
     def chord(self, modifier, key):
-        ActionChains(self.d).key_down(modifier).send_keys(key).key_up(modifier).perform()
+        self.actions().key_down(modifier).send_keys(key).key_up(modifier).perform()
 
     def choose_size(self, n):
         # A real click: the driver's own click on an option only selects it.
-        option = self.d.find_element(By.CSS_SELECTOR, f"#List1_0 option[value='{n}']")
-        self.d.execute_script("arguments[0].scrollIntoView({block: 'nearest'})", option)
-        ActionChains(self.d).move_to_element(option).click().perform()
+        # Where the option stands in the list, from the list's centre: not every driver takes an
+        # option as the origin of a pointer.
+        x, y = self.d.execute_script("""
+            const list = document.getElementById("List1_0");
+            const option = list.querySelector(`option[value='${arguments[0]}']`);
+            option.scrollIntoView({ block: "nearest" });
+            const l = list.getBoundingClientRect(), o = option.getBoundingClientRect();
+            return [Math.round(o.left + 10 - (l.left + l.width / 2)),
+                    Math.round(o.top + o.height / 2 - (l.top + l.height / 2))];""", n)
+        self.actions().move_to_element_with_offset(self.el("List1_0"), x, y).click().perform()
+        # Some engines hand the click to the page after the driver has answered.
+        wait_for(self.d, f"shown.size === {n}")
 
     def click_candy(self, i):
         self.el(f"Label1_{i}").click()
@@ -76,6 +93,9 @@ class Page:
         box = self.el("RowText")
         box.send_keys(text)
         box.send_keys(Keys.ENTER)
+        # The row is read in a task of its own: the game has it, or the dialog says what is wrong.
+        wait_for(self.d, "!document.getElementById('RowDialog').open ||"
+                         " document.getElementById('RowMessage').textContent !== ''")
 
     def message(self):
         return self.el("RowMessage").text
@@ -101,12 +121,33 @@ class Page:
         return r
 
 
+# Records every key the page saw, with whether the page kept it from the browser.
+WATCH_KEYS = ("window.keysSeen = []; window.addEventListener('keydown',"
+              " (e) => keysSeen.push([e.key, e.defaultPrevented]));")
+
+# Whether a window is open over the game, modal, wholly inside the viewport.
+INSIDE = """
+    const d = document.getElementById(arguments[0]);
+    const r = d.getBoundingClientRect();
+    return d.open && d.matches(":modal") && r.top >= 0 && r.left >= 0 &&
+           r.bottom <= innerHeight && r.right <= innerWidth;"""
+
+# Whether leaving the page now would ask first.
+LEAVE = ("const e = new Event('beforeunload', { cancelable: true }); dispatchEvent(e);"
+         "return e.defaultPrevented;")
+
+# A key as a layout gives it: its character and its place on the keyboard.
+PRESS = """
+    document.activeElement.dispatchEvent(new KeyboardEvent("keydown", { key: arguments[0],
+      code: arguments[1], altKey: arguments[2], ctrlKey: arguments[3], bubbles: true,
+      cancelable: true }));"""
+
 class InOneBrowser(unittest.TestCase):
     """Tests that share one browser for the whole class."""
 
     @classmethod
     def setUpClass(cls):
-        cls.browser = chromium()
+        cls.browser = ENGINES[ENGINE]()
         cls.page = Page(cls.browser.__enter__())
 
     @classmethod
@@ -216,7 +257,7 @@ class PageTest(InOneBrowser):
                          "Най-краткото решение: 6 хода. Ходове: 1. Натискания на стрелка: 1. "
                          "Подсказки: 1. Натискания след подсказка: 1. Без грешки.")
         options = p.d.find_elements(By.CSS_SELECTOR, "#ReviewList [role=option]")
-        self.assertEqual([o.text for o in options][0], "0. начало, до подреждане: 6")
+        self.assertEqual([o.get_attribute("textContent") for o in options][0], "0. начало, до подреждане: 6")
         self.assertEqual(len(options), 2)
         p.el("ReviewClose").click()
         self.assertFalse(p.el("Review").is_displayed())
@@ -275,6 +316,8 @@ class PageTest(InOneBrowser):
             self.assertEqual(p.d.execute_script(
                 "return document.getElementById('RowText').selectionStart"), start, ascii(text))
             p.el("RowCancel").click()
+        if ENGINE == "firefox":
+            return  # Firefox gives a script's own paste event no text
         # A pair split by the reader's pieces, in a paste too long for the box.
         p.chord(Keys.CONTROL, "e")
         p.d.execute_script("""
@@ -286,6 +329,8 @@ class PageTest(InOneBrowser):
         self.assertIn("„\U0001d7d9“", p.message())
 
     def test_fifty_megabyte_paste_is_refused_and_the_page_answers(self):
+        if ENGINE == "firefox":
+            self.skipTest("Firefox gives a script's own paste event no text")
         p = self.page
         p.chord(Keys.CONTROL, "e")
         start = time.monotonic()
@@ -307,6 +352,8 @@ class PageTest(InOneBrowser):
 
     def test_menus_by_keys(self):
         p = self.page
+        # The pointer away from where the menus open: an entry under it takes the focus.
+        p.actions().move_to_element(p.el("Text1")).perform()
         p.keys(Keys.F10)
         self.assertEqual(p.d.switch_to.active_element.get_attribute("aria-label"), "Нов ред")
         # Regression: the entries not under the focus are dark on the menu's light face, not
@@ -318,23 +365,166 @@ class PageTest(InOneBrowser):
         self.assertTrue(colours)
         self.assertEqual(set(colours), {"rgb(0, 0, 0)"})
         p.keys(Keys.ESCAPE)
-        # Alt+М opens the zoom menu; its access letter "у" zooms in.
-        p.chord(Keys.ALT, "М")
+        # Alt+М opens the zoom menu; its access letter "у" zooms in. WebKit's driver types no
+        # Cyrillic: there the keys at those letters' places, with the Latin layout on.
+        p.chord(Keys.ALT, "М" if ENGINE != "webkit" else ";")
         self.assertFalse(p.el("ZoomMenu").get_attribute("hidden"))
-        p.keys("у")
+        p.keys("у" if ENGINE != "webkit" else "w")
         self.assertEqual(p.line(), "Мащаб 125 %.")
         self.assertEqual(p.el("ClientArea").size["width"], 891)
         p.chord(Keys.CONTROL, "0")
         self.assertEqual(p.el("ClientArea").size["width"], 713)
 
+    def test_windows_stand_over_the_game_and_keep_its_keys(self):
+        p = self.page
+        p.d.execute_script(WATCH_KEYS)
+        p.type_row("0100111111")
+        p.click_candy(4)
+        p.click_candy(5)
+        p.el("Command1_1").click()
+        before = (p.candies(), p.el("MovesField").text)
+        # Opened by a key from the size list, by a click on a play button, by the menus' command.
+        windows = [("TextDialog", "List1_0", lambda: p.keys(Keys.F1)),
+                   ("Review", "Command1_0", lambda: (p.el("Command1_0").click(),
+                                                     p.chord(Keys.CONTROL, "g"))),
+                   ("RowDialog", "List1_0", lambda: p.chord(Keys.CONTROL, "e")),
+                   ("TextDialog", "List1_0", lambda: p.d.execute_script("run(8)"))]
+        for dialog, focused, opening in windows:
+            p.d.execute_script("document.getElementById('List1_0').focus()")
+            opening()
+            wait_for(p.d, f"document.getElementById('{dialog}').open")
+            time.sleep(0.1)  # a few frames drawn
+            self.assertTrue(p.d.execute_script(INSIDE, dialog), dialog)
+            self.assertEqual(p.d.execute_script(
+                "return [document.scrollingElement.scrollTop, document.getElementById(arguments[0])"
+                ".scrollTop, document.getElementById('TextDialogText').scrollTop]", dialog),
+                [0, 0, 0], dialog)
+            # The page's keys stay with the page and leave the game under the window as it was.
+            for modifier, key in ((Keys.CONTROL, "r"), (None, Keys.F2), (Keys.ALT, Keys.LEFT)):
+                p.chord(modifier, key) if modifier else p.keys(key)
+                self.assertTrue(p.d.execute_script("return keysSeen.at(-1)[1]"), (dialog, key))
+            self.assertEqual((p.candies(), p.el("MovesField").text), before, dialog)
+            p.keys(Keys.ESCAPE)
+            wait_for(p.d, f"!document.getElementById('{dialog}').open")
+            # The focus comes back with the window's close event, a task later.
+            with contextlib.suppress(Exception):
+                wait_for(p.d, f"document.activeElement.id === '{focused}'", 2)
+            self.assertEqual(p.d.switch_to.active_element.get_attribute("id"), focused, dialog)
+        # A row box keeps its typing: H and Ctrl+Z are the box's.
+        p.chord(Keys.CONTROL, "e")
+        p.el("RowText").send_keys("0h")
+        self.assertEqual(p.el("RowText").get_attribute("value"), "0h")
+        p.keys(Keys.ESCAPE)
+
+    def test_a_window_in_a_small_viewport_scrolls_inside_it(self):
+        p = self.page
+        try:
+            p.d.set_window_size(800, 600)
+            p.type_row("10101010101010101010101010")
+            for _ in range(30):
+                p.el("Command1_1").click()
+            p.chord(Keys.CONTROL, "g")
+            wait_for(p.d, "document.getElementById('Review').open")
+            time.sleep(0.1)
+            self.assertTrue(p.d.execute_script(INSIDE, "Review"))
+            self.assertTrue(p.d.execute_script(
+                "const d = document.getElementById('Review');"
+                "return d.scrollHeight > d.clientHeight && d.scrollTop === 0 &&"
+                " document.getElementById('ReviewTitle').getBoundingClientRect().top >="
+                " d.getBoundingClientRect().top"))
+        finally:
+            p.d.set_window_size(1280, 900)
+
+    def test_leaving_asks_first_only_when_there_is_play_to_lose(self):
+        p = self.page
+        self.assertFalse(p.d.execute_script(LEAVE))
+        p.d.execute_script("act(() => game.chooseSize(12))")
+        p.click_candy(3)
+        self.assertFalse(p.d.execute_script(LEAVE))  # new rows and picks lose nothing
+        p.click_candy(4)
+        wait_for(p.d, "shown.solverReady")
+        p.el("Command1_0").click()
+        self.assertTrue(p.d.execute_script(LEAVE))
+
+    def test_keys_by_their_place_in_either_layout(self):
+        p = self.page
+        # (key given, its place, Alt, Ctrl, what follows), as the Latin, the Bulgarian or the
+        # Bulgarian phonetic layout give them.
+        cases = [("х", "KeyH", False, False, "line", "Подсказка"),
+                 ("г", "KeyH", False, False, "line", "Подсказка"),
+                 ("r", "KeyR", True, False, "menu", "GameMenu"),
+                 ("и", "KeyI", True, False, "menu", "GameMenu"),
+                 ("с", "KeyI", True, False, "menu", "CoachMenu"),
+                 ("л", "Period", True, False, "line", "Стъпка от решението:"),
+                 ("з", "KeyZ", False, True, "line", "Няма ход за връщане.")]
+        for key, code, alt, ctrl, what, expected in cases:
+            open_page(p.d, PAGE, seed=7)
+            wait_for(p.d, "shown.solverReady")
+            p.d.execute_script(PRESS, key, code, alt, ctrl)
+            if what == "menu":
+                self.assertFalse(p.el(expected).get_attribute("hidden"), (key, code))
+            else:
+                self.assertTrue(p.line().startswith(expected), (key, code, p.line()))
+        # In an open menu, an access letter by its place: K is "н", of "Нов ред".
+        open_page(p.d, PAGE, seed=7)
+        row = p.candies()
+        p.d.execute_script(PRESS, "r", "KeyR", True, False)
+        p.d.execute_script(PRESS, "k", "KeyK", False, False)
+        self.assertNotEqual(p.candies(), row)
+
+    def test_the_page_names_its_own_keys_and_has_no_quit(self):
+        p = self.page
+        keys = p.d.execute_script(
+            "return Object.fromEntries([...document.querySelectorAll('[aria-keyshortcuts]')]"
+            ".map(e => [e.getAttribute('aria-label'), e.getAttribute('aria-keyshortcuts')]))")
+        self.assertEqual(keys["Нов ред"], "F2")
+        self.assertEqual(keys["Връщане на предишната игра"], "Shift+F2")
+        self.assertEqual(keys["Решението: стъпка напред"], "Alt+.")
+        self.assertNotIn("Изход", keys)
+        shown = p.d.execute_script(
+            "return [...document.getElementById('GameMenu').children].filter(e => !e.hidden)"
+            ".map(e => e.getAttribute('role'))")
+        self.assertNotEqual(shown[-1], "separator")
+        self.assertNotIn(["separator", "separator"], [shown[i:i + 2] for i in range(len(shown))])
+        p.keys(Keys.F1)
+        rules = p.el("TextDialogText").get_attribute("value")
+        self.assertIn("\nShift+F2 – връща играта", rules)
+        for key in ("Ctrl+N", "Ctrl+Q", "Ctrl+Shift+N", "Ctrl+."):
+            self.assertNotIn(key, rules)
+        p.keys(Keys.ESCAPE)
+        p.click_candy(4)
+        p.click_candy(5)
+        wait_for(p.d, "shown.solverReady")
+        p.el("Command1_0").click()
+        p.keys(Keys.F2)
+        self.assertEqual(p.line(), "Започнат е нов ред. Предишната игра се връща с "
+                                   "„Връщане на предишната игра“ (Shift+F2).")
+        p.chord(Keys.SHIFT, Keys.F2)
+        self.assertEqual(p.line(), "Играта отпреди новия ред е върната.")
+
+    def test_no_long_task_when_a_fresh_row_of_26_is_pressed_at_once(self):
+        if ENGINE != "chromium":
+            self.skipTest("only Chromium reports long tasks")
+        p = self.page
+        for seed in range(10):
+            open_page(p.d, PAGE, seed=100 + seed)
+            p.d.execute_script(WATCH_TASKS)
+            p.d.execute_script(DEAL_AND_PRESS)
+            # The press is held until the row's part is made, then made.
+            wait_for(p.d, "shown.moves === 'Ходове: 1'", 60)
+            time.sleep(0.2)  # a task is reported once it has ended
+            self.assertEqual(p.d.execute_script("return longTasks"), [], seed)
+
     def test_faces_in_screenshots_at_one_and_two(self):
-        for scale in (1, 2):
-            with chromium(scale) as driver:
+        for scale in (1, 2) if ENGINE == "chromium" else (1,):
+            with (chromium(scale) if ENGINE == "chromium" else ENGINES[ENGINE]()) as driver:
                 p = Page(driver)
                 open_page(driver, PAGE, seed=7)
                 p.at_100()
                 p.type_row("0101010101")
                 p.click_candy(0)
+                wait_for(driver, "!document.querySelector('#Label1_0 .pick').hidden")
+                time.sleep(0.1)  # drawn
                 png = driver.get_screenshot_as_png()
                 checks = {"Label1_0": PICKED, "Label1_1": LIGHT, "Label1_2": DARK,
                           "Label2_0": TITLE, "Command1_2": UNDO}
@@ -348,7 +538,7 @@ class PageTest(InOneBrowser):
 
 
 KEYS = {6: (Keys.CONTROL, "r"), 12: (Keys.CONTROL, "z"), 17: (None, "h"),
-        18: (Keys.CONTROL, "."), 0: (None, Keys.F2)}
+        18: (Keys.ALT, "."), 0: (None, Keys.F2)}
 
 
 def random_actions(chance, count, commands, sizes=0.0, candies=0.55):
@@ -373,7 +563,7 @@ class DifferentialTest(unittest.TestCase):
     and text the same after every action."""
 
     def test_seeded_games_match_the_screen_layer(self):
-        with chromium() as driver:
+        with ENGINES[ENGINE]() as driver:
             p = Page(driver)
             for seed in (1, 2, 3):
                 self.play(p, seed, random.Random(seed))
@@ -400,14 +590,16 @@ class DifferentialTest(unittest.TestCase):
                 else:
                     p.d.execute_script("act(() => game.clickCandy(arguments[0]))", value)
             elif action == "button":
+                # A press waits for the row's part; the native screen never does.
+                wait_for(p.d, "shown.solverReady")
                 button = p.el(f"Command1_{value}")
                 if button.is_enabled():
                     button.click()
                 else:
                     p.d.execute_script("act(() => game.clickButton(arguments[0]))", value)
             else:
-                if value in (17, 18):
-                    wait_for(p.d, "shown.solverReady")
+                # A press, undo, restart, hint or step waits for the row's part here.
+                wait_for(p.d, "shown.solverReady")
                 modifier, key = KEYS[value]
                 p.chord(modifier, key) if modifier else p.keys(key)
             self.assertEqual(self.shown(p), native[step], (seed, step, action, value, size))
@@ -460,6 +652,12 @@ def emulate(driver, width, height, kind, angle=None):
 class FitTest(InOneBrowser):
     """The page fills the viewport it is opened in, as large as fits and without scrolling, with
     targets a finger can hit, and refits on a resize and a rotation."""
+
+    @classmethod
+    def setUpClass(cls):
+        if ENGINE != "chromium":
+            raise unittest.SkipTest("the rooms are set by Chromium's own screen and window sizes")
+        super().setUpClass()
 
     def measure(self):
         return self.page.d.execute_script(MEASURE)
@@ -744,4 +942,5 @@ class ReviewDifferentialTest(unittest.TestCase):
 
 if __name__ == "__main__":
     PAGE, REPLAY, REVIEW_REPLAY = sys.argv[1], sys.argv[2], sys.argv[3]
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    ENGINE = sys.argv[4] if len(sys.argv) > 4 else "chromium"
+    unittest.main(argv=sys.argv[:1] + sys.argv[5:], verbosity=2)

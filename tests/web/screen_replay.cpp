@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     quillot::GameScreen screen(quillot::SeededRandom(std::strtoull(argv[1], nullptr, 10)));
+    screen.SetFrontEnd(quillot::FrontEnd::Page);
     screen.PrepareStartUp();
     screen.ChooseSize(quillot::MinRowSize);
     screen.FinishStartUp();
