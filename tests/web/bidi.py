@@ -30,7 +30,6 @@ PREFS = {
     "app.update.disabledForTesting": True,
     "browser.aboutwelcome.enabled": False,
     "intl.accept_languages": "bg",
-    "dom.disable_beforeunload": False,
     "remote.prefs.recommended": True,
 }
 
@@ -155,7 +154,10 @@ class FirefoxBiDi:
     def __init__(self, width, height, headless=True, keep_prompts=False):
         self.profile = tempfile.mkdtemp(prefix="quillot-firefox-")
         with open(os.path.join(self.profile, "user.js"), "w") as f:
-            for name, value in PREFS.items():
+            # Where no test looks at the question before leaving, the page asks none: Firefox
+            # 140 leaves navigate waiting on it whatever the session was told to answer.
+            prefs = dict(PREFS, **{"dom.disable_beforeunload": not keep_prompts})
+            for name, value in prefs.items():
                 f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
         env = dict(os.environ, MOZ_HEADLESS_WIDTH=str(width), MOZ_HEADLESS_HEIGHT=str(height))
         if headless:
