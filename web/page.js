@@ -178,7 +178,8 @@ function drawPanel(panel) {
   byId("ResultPanel").classList.toggle("won", panel.won);
   const actions = byId("ResultActions");
   actions.hidden = panel.buttons.length === 0;
-  for (const button of actions.children) {
+  // The row's code stands among the buttons and is shown whenever it has a text.
+  for (const button of actions.querySelectorAll("button")) {
     button.hidden = !panel.buttons.includes(Number(button.dataset.command));
   }
   // The win is announced to screen readers once, as the desktop raises an alert.

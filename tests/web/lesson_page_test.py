@@ -97,6 +97,18 @@ class LessonPageTest(unittest.TestCase):
         self.el("RowCancel").click()
         self.assertEqual(self.candies(), row)
 
+    def test_the_win_panel_shows_the_rows_code(self):
+        code = self.d.execute_script("return shown.startCode")
+        self.assertFalse(self.el("ResultCode").is_displayed())  # in play the panel has none
+        wait_for(self.d, "shown.solverReady")
+        for _ in range(30):
+            if self.d.execute_script("return shown.panel.won"):
+                break
+            self.run_command("Решението: стъпка напред")
+        shown = self.el("ResultCode")
+        self.assertTrue(shown.is_displayed())
+        self.assertEqual(shown.text, "Код на реда: " + code)
+
     def test_printed_worksheet_holds_rows_codes_and_answers(self):
         self.d.execute_script("window.print = () => { window.printed = true; };")
         self.chord("p")
