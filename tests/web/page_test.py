@@ -78,9 +78,13 @@ class Page:
             const list = document.getElementById("List1_0");
             const option = list.querySelector(`option[value='${arguments[0]}']`);
             option.scrollIntoView({ block: "nearest" });
+            window.sizeListSettled = false;
+            requestAnimationFrame(() => requestAnimationFrame(() => { window.sizeListSettled = true; }));
             const l = list.getBoundingClientRect(), o = option.getBoundingClientRect();
             return [Math.round(o.left + 10 - (l.left + l.width / 2)),
                     Math.round(o.top + o.height / 2 - (l.top + l.height / 2))];""", n)
+        # Firefox takes a press on a list scrolled in the same frame at the list's old place.
+        wait_for(self.d, "window.sizeListSettled")
         self.actions().move_to_element_with_offset(self.el("List1_0"), x, y).click().perform()
         # Some engines hand the click to the page after the driver has answered.
         wait_for(self.d, f"shown.size === {n}")
