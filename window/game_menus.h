@@ -2,7 +2,7 @@
 // The game window's menu bar, made from the screen's menus: one action per entry, with its
 // words, access letter and shortcuts, on the window so that the shortcuts work everywhere. Letter
 // shortcuts and access letters work by the key's place in any layout: H with the Cyrillic
-// layout on, Alt+the key of "И" with the Latin one.
+// layout on, and Alt+ the key of a menu title's Cyrillic access letter with the Latin one.
 #pragma once
 
 #include <QObject>
