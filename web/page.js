@@ -786,8 +786,9 @@ function readRow(text) {
   });
 }
 
-function showRowMessage(message) {
-  const box = byId("RowMessage");
+// A dialog's message line: its text, hidden while there is none.
+function showMessage(id, message) {
+  const box = byId(id);
   box.textContent = message;
   box.hidden = message === "";
 }
@@ -823,7 +824,7 @@ function setUpWindows() {
 function openRowDialog() {
   const dialog = byId("RowDialog");
   byId("RowText").value = "";
-  showRowMessage("");
+  showMessage("RowMessage", "");
   showWindow(dialog);
   focusWindow(dialog, byId("RowText"));
 }
@@ -837,7 +838,7 @@ function setUpRowDialog() {
   setText(byId("RowConfirm"), words.RowConfirm);
   setText(byId("RowCancel"), words.Cancel);
   byId("RowCancel").addEventListener("click", () => byId("RowDialog").close());
-  box.addEventListener("input", () => showRowMessage(""));
+  box.addEventListener("input", () => showMessage("RowMessage", ""));
   // A paste too long for the box is judged whole and never enters it.
   box.addEventListener("paste", (event) => {
     const text = event.clipboardData.getData("text/plain");
@@ -846,7 +847,7 @@ function setUpRowDialog() {
     event.preventDefault();
     readRow(text).then(({ row, message }) => {
       if (message !== "") {
-        showRowMessage(message);
+        showMessage("RowMessage", message);
         return;
       }
       box.value = row;
@@ -856,7 +857,7 @@ function setUpRowDialog() {
     event.preventDefault();
     readRow(box.value).then(({ row, message, offset }) => {
       if (message !== "") {
-        showRowMessage(message);
+        showMessage("RowMessage", message);
         box.focus();
         // The offending character selected; the box counts UTF-16 units, the reader bytes.
         const start = new TextDecoder().decode(new TextEncoder().encode(box.value).slice(0, offset)).length;
@@ -1084,15 +1085,9 @@ function openCode() {
   focusWindow(dialog, byId("CodeClose"));
 }
 
-function showLineMessage(message) {
-  const box = byId("GameLineMessage");
-  box.textContent = message;
-  box.hidden = message === "";
-}
-
 function openGameDialog() {
   byId("GameLineBox").value = "";
-  showLineMessage("");
+  showMessage("GameLineMessage", "");
   showWindow(byId("OpenGameDialog"));
   focusWindow(byId("OpenGameDialog"), byId("GameLineBox"));
 }
@@ -1101,13 +1096,13 @@ function openGameDialog() {
 function openGameLine() {
   const refused = game.openGame(byId("GameLineBox").value);
   if (refused === "Wait") {
-    showLineMessage(words.SolverNotReady);
+    showMessage("GameLineMessage", words.SolverNotReady);
     wantParts(shown, true);
     lessonPending = openGameLine;
     return;
   }
   lessonPending = null;
-  showLineMessage(refused);
+  showMessage("GameLineMessage", refused);
   if (refused !== "") return;
   byId("OpenGameDialog").close();
   openReview(true);
@@ -1115,15 +1110,9 @@ function openGameLine() {
 
 function openWorksheetDialog() {
   byId("WorksheetSize").value = String(shown.size);
-  showSheetMessage("");
+  showMessage("WorksheetMessage", "");
   showWindow(byId("WorksheetDialog"));
   focusWindow(byId("WorksheetDialog"), byId("WorksheetSize"));
-}
-
-function showSheetMessage(message) {
-  const box = byId("WorksheetMessage");
-  box.textContent = message;
-  box.hidden = message === "";
 }
 
 // Lays the screen's description of a worksheet out in millimetres, a page to a sheet of paper.
@@ -1162,13 +1151,13 @@ function makeWorksheet(print = true) {
                               Number(byId("WorksheetDifficulty").value),
                               Number(byId("WorksheetCount").value));
   if (text === "") {
-    showSheetMessage(words.SolverNotReady);
+    showMessage("WorksheetMessage", words.SolverNotReady);
     wantParts(shown, true);
     lessonPending = () => makeWorksheet(print);
     return false;
   }
   lessonPending = null;
-  showSheetMessage("");
+  showMessage("WorksheetMessage", "");
   layOutWorksheet(JSON.parse(text));
   byId("WorksheetDialog").close();
   document.body.classList.add("printing-sheet");
@@ -1261,7 +1250,7 @@ function setUpLesson() {
   box.setAttribute("aria-label", words.OpenGameBox);
   // One more than a line may hold, so that a longer text is refused as too long.
   box.maxLength = words.MaxGameLineLength + 1;
-  box.addEventListener("input", () => showLineMessage(""));
+  box.addEventListener("input", () => showMessage("GameLineMessage", ""));
   setText(byId("OpenGameConfirm"), words.OpenGameConfirm);
   setText(byId("OpenGameCancel"), words.Cancel);
   byId("OpenGameCancel").addEventListener("click", () => byId("OpenGameDialog").close());
